@@ -1,0 +1,86 @@
+#include "form3.h"
+
+#include "form1.h"
+#include "messagebox.h"
+#include "windows.h"
+
+namespace forms {
+
+using namespace runtime;
+using app::windows;
+
+namespace {
+
+using K = ControlKind;
+
+constexpr WindowLook windowLook{"Working... Please Wait!", 3135, 3735, Border::FixedToolWindow};
+
+constexpr ControlRow controls[] = {
+    {"Command1", K::Button, 120, 3360, 2895, 255, 1, "Close"},
+    {"Timer1", K::Timer, 0, 0, 0, 0, -1, nullptr, {.interval = 1}},
+};
+
+} // namespace
+
+Form3::Form3() : Form(windowLook, controls), Command1(control<Button>("Command1")), Timer1(control<Timer>("Timer1")) {}
+
+// Load (no trapping): starts the retry run, then takes the main window's icon.
+void Form3::Form_Load()
+{
+    noTrapping({
+        [this] { return Timer1->setEnabled(true); },
+        [this] { return setIcon(windows().Form1->icon()); },
+    });
+}
+
+// "Close" (no trapping); the close box does the same. A run still going ends here, silently.
+void Form3::Command1_Click()
+{
+    noTrapping({
+        [] { return windows().Form1.show(); },
+        [] { return windows().Form3.discard(); },
+    });
+}
+
+// Timer (go to recovery, the recovery being the end handling). A retry tick takes the first entry
+// not yet refused in this run and shows the entry count as the current file.
+void Form3::Timer1_Timer()
+{
+    Form1 &form1 = windows().Form1.touch();
+    const FileList &list = *form1.File1;
+    int next = 0;
+    while (next < list.count() && m_refused.contains(list.entry(next)))
+        ++next;
+    const QByteArray name = list.entry(next);
+
+    const Stop stop = form1.clearingTick(QString::number(list.count()), name);
+    if (!stop.stopped())
+        return;
+    const bool deleteRefused = stop.step == Form1::DeleteFile;
+    if (deleteRefused && !name.isEmpty()) {
+        m_refused.insert(name);
+        return;
+    }
+    endHandling(deleteRefused, stop.failure);
+}
+
+// The end of the retry run (no trapping): the message tells whether every file left refused, and
+// the main window comes back created afresh.
+void Form3::endHandling(bool allTried, const Failure &failure)
+{
+    noTrapping({
+        [this] { return Timer1->setEnabled(false); },
+        [&] {
+            if (allTried)
+                return messageBox(QStringLiteral("All Removable Files Have Been Removed"), QStringLiteral("Success"),
+                                  MessageIcon::Exclamation);
+            return messageBox(QStringLiteral("Not All Removable Files Could Be Removed!\n\nThe program could not %1: %2")
+                                  .arg(failure.operation, failure.reason()),
+                              QStringLiteral("Error"), MessageIcon::Information);
+        },
+        [] { return windows().Form1.discard(); },
+        [] { return windows().Form1.show(); },
+    });
+}
+
+} // namespace forms

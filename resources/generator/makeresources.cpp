@@ -1,0 +1,283 @@
+// Writes the program's pictures into a folder: the application icon (app.ico), the link labels'
+// hand cursor (hand.cur), the help windows' bullet (bullet.bmp) and the desktop icon
+// (quendal.png). The files are committed; run this again only to change them:
+//     makeresources resources/
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The sixteen colours of the standard 4-bit palette, as RGB.
+constexpr std::array<quint32, 16> standardColours = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                                     0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                                     0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+constexpr int Black = 0, LightGrey = 7, Grey = 8, Blue = 12, White = 15;
+
+class Writer
+{
+public:
+    void u8(int v) { bytes.append(char(v & 0xff)); }
+    void u16(int v)
+    {
+        u8(v);
+        u8(v >> 8);
+    }
+    void u32(quint32 v)
+    {
+        u16(int(v & 0xffff));
+        u16(int(v >> 16));
+    }
+    QByteArray bytes;
+};
+
+int stride(int width, int bitsPerPixel) { return ((width * bitsPerPixel + 31) / 32) * 4; }
+
+// Pixels as palette indices, top row first.
+using Picture = std::vector<std::vector<int>>;
+
+// The application icon: a light-grey square with a dark outline, crossed by four dark bars.
+Picture iconPicture(int size)
+{
+    Picture picture(size, std::vector<int>(size, LightGrey));
+    const int bar = std::max(1, (size + 6) / 12);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (x == 0 || y == 0 || x == size - 1 || y == size - 1)
+                picture[y][x] = Black;
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        const int top = size * (2 * k + 1) / 8 - bar / 2;
+        for (int y = top; y < top + bar; ++y) {
+            for (int x = 1; x < size - 1; ++x)
+                picture[y][x] = k % 2 ? Grey : Black;
+        }
+    }
+    return picture;
+}
+
+// The hand: '.' transparent, K black, W white, G grey, B blue cuff. Hot spot at the fingertip.
+constexpr std::array<const char *, 32> handRows = {
+    "................................", "............KK..................", "...........KWWK.................",
+    "...........KWWK.................", "...........KWWK.................", "...........KWWK.................",
+    "...........KWWKKK...............", "...........KWWKWWKKK............", "...........KWWKWWKWWKKK.........",
+    "...........KWWKWWKWWKWWK........", ".......KK..KWWGWWGWWGWWK........", "......KWWK.KWWGWWGWWGWWK........",
+    "......KWWWKKWWWWWWWWWWWK........", ".......KWWWWWWWWWWWWWWWK........", "........KWWWWWWWWWWWWWWK........",
+    ".........KWWWWWWWWWWWWWK........", ".........KWWWWWWWWWWWWGK........", "..........KWWWWWWWWWWWGK........",
+    "..........KWWWWWWWWWWGK.........", "...........KWWWWWWWWWGK.........", "...........KKKKKKKKKKKK.........",
+    "...........KBBBBBBBBBBK.........", "...........KBBBBBBBBBBK.........", "...........KBBBBBBBBBBK.........",
+    "...........KKKKKKKKKKKK.........", "................................", "................................",
+    "................................", "................................", "................................",
+    "................................", "................................"};
+constexpr int HotX = 12, HotY = 1;
+
+int handIndex(char c)
+{
+    switch (c) {
+    case 'K':
+        return Black;
+    case 'W':
+        return White;
+    case 'G':
+        return Grey;
+    case 'B':
+        return Blue;
+    default:
+        return -1; // transparent
+    }
+}
+
+// One image of an icon or cursor file: its bitmap header, palette, colour bits and mask.
+QByteArray iconImage(const Picture &picture, int bitsPerPixel, const std::vector<std::vector<bool>> &transparent)
+{
+    const int size = int(picture.size());
+    const int colourStride = stride(size, bitsPerPixel), maskStride = stride(size, 1);
+    Writer w;
+    w.u32(40);
+    w.u32(quint32(size));
+    w.u32(quint32(size * 2));
+    w.u16(1);
+    w.u16(bitsPerPixel);
+    w.u32(0);
+    w.u32(quint32((colourStride + maskStride) * size));
+    w.u32(0);
+    w.u32(0);
+    w.u32(0);
+    w.u32(0);
+    if (bitsPerPixel <= 8) {
+        for (int i = 0; i < (1 << bitsPerPixel); ++i) {
+            const quint32 rgb = i < 16 ? standardColours[std::size_t(i)] : 0;
+            w.u8(int(rgb & 0xff));
+            w.u8(int((rgb >> 8) & 0xff));
+            w.u8(int((rgb >> 16) & 0xff));
+            w.u8(0);
+        }
+    }
+    for (int y = size - 1; y >= 0; --y) {
+        QByteArray row(colourStride, '\0');
+        for (int x = 0; x < size; ++x) {
+            const int index = transparent[y][x] ? Black : picture[y][x];
+            if (bitsPerPixel == 4) {
+                row[x / 2] = char(row[x / 2] | (x % 2 ? index : index << 4));
+            } else if (bitsPerPixel == 8) {
+                row[x] = char(index);
+            } else {
+                const quint32 rgb = standardColours[std::size_t(index)];
+                row[x * 4] = char(rgb & 0xff);
+                row[x * 4 + 1] = char((rgb >> 8) & 0xff);
+                row[x * 4 + 2] = char((rgb >> 16) & 0xff);
+                row[x * 4 + 3] = char(transparent[y][x] ? 0 : 0xff);
+            }
+        }
+        w.bytes.append(row);
+    }
+    for (int y = size - 1; y >= 0; --y) {
+        QByteArray row(maskStride, '\0');
+        for (int x = 0; x < size; ++x) {
+            if (transparent[y][x])
+                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+        }
+        w.bytes.append(row);
+    }
+    return w.bytes;
+}
+
+struct Frame
+{
+    Picture picture;
+    int bitsPerPixel;
+    std::vector<std::vector<bool>> transparent;
+};
+
+// An icon (type 1) or cursor (type 2) file. For a cursor the two fields that an icon uses for
+// planes and bit count hold the hot spot.
+QByteArray iconFile(int type, const std::vector<Frame> &frames, int hotX = 0, int hotY = 0)
+{
+    Writer w;
+    w.u16(0);
+    w.u16(type);
+    w.u16(int(frames.size()));
+    std::vector<QByteArray> images;
+    quint32 offset = quint32(6 + 16 * frames.size());
+    for (const Frame &frame : frames)
+        images.push_back(iconImage(frame.picture, frame.bitsPerPixel, frame.transparent));
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const int size = int(frames[i].picture.size());
+        w.u8(size);
+        w.u8(size);
+        w.u8(frames[i].bitsPerPixel == 4 ? 16 : 0);
+        w.u8(0);
+        w.u16(type == 2 ? hotX : 1);
+        w.u16(type == 2 ? hotY : frames[i].bitsPerPixel);
+        w.u32(quint32(images[i].size()));
+        w.u32(offset);
+        offset += quint32(images[i].size());
+    }
+    for (const QByteArray &image : images)
+        w.bytes.append(image);
+    return w.bytes;
+}
+
+// The bullet: concentric one-pixel square rings around an 8 x 8 centre, 24 bits a pixel.
+QByteArray bulletFile()
+{
+    constexpr std::array<quint32, 5> rings = {0x006600, 0x27A014, 0x44BB22, 0x68CE35, 0x00FF00};
+    Writer w;
+    w.u8('B');
+    w.u8('M');
+    w.u32(822);
+    w.u16(0);
+    w.u16(0);
+    w.u32(54);
+    w.u32(40);
+    w.u32(16);
+    w.u32(16);
+    w.u16(1);
+    w.u16(24);
+    w.u32(0);
+    w.u32(768);
+    w.u32(0);
+    w.u32(0);
+    w.u32(0);
+    w.u32(0);
+    for (int y = 15; y >= 0; --y) {
+        for (int x = 0; x < 16; ++x) {
+            const int ring = std::min({x, y, 15 - x, 15 - y});
+            const quint32 rgb = rings[std::size_t(std::min(ring, 4))];
+            w.u8(int(rgb & 0xff));
+            w.u8(int((rgb >> 8) & 0xff));
+            w.u8(int((rgb >> 16) & 0xff));
+        }
+    }
+    return w.bytes;
+}
+
+bool save(const QDir &folder, const char *name, const QByteArray &bytes)
+{
+    QFile file(folder.filePath(QString::fromLatin1(name)));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "makeresources: cannot write %s\n", qPrintable(file.fileName()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: makeresources FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+
+    std::vector<Frame> iconFrames;
+    for (int bits : {4, 8, 32}) {
+        for (int size : {48, 32, 24, 16})
+            iconFrames.push_back({iconPicture(size), bits, std::vector<std::vector<bool>>(size, std::vector<bool>(size))});
+    }
+
+    Picture hand(32, std::vector<int>(32, Black));
+    std::vector<std::vector<bool>> handMask(32, std::vector<bool>(32));
+    for (int y = 0; y < 32; ++y) {
+        if (std::strlen(handRows[std::size_t(y)]) != 32) {
+            std::fprintf(stderr, "makeresources: hand row %d is not 32 pixels\n", y);
+            return 1;
+        }
+        for (int x = 0; x < 32; ++x) {
+            const int index = handIndex(handRows[std::size_t(y)][x]);
+            handMask[y][x] = index < 0;
+            hand[y][x] = index < 0 ? Black : index;
+        }
+    }
+
+    const Picture large = iconPicture(48);
+    QImage png(48, 48, QImage::Format_RGB32);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 48; ++x)
+            png.setPixel(x, y, 0xff000000 | standardColours[std::size_t(large[y][x])]);
+    }
+    {
+        QFile out(folder.filePath(QStringLiteral("quendal.png")));
+        if (!png.save(&out, "PNG")) {
+            std::fprintf(stderr, "makeresources: cannot write quendal.png\n");
+            return 1;
+        }
+    }
+
+    const bool ok = save(folder, "app.ico", iconFile(1, iconFrames)) &&
+                    save(folder, "hand.cur", iconFile(2, {Frame{hand, 4, handMask}}, HotX, HotY)) &&
+                    save(folder, "bullet.bmp", bulletFile());
+    return ok ? 0 : 1;
+}

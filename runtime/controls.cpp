@@ -1,0 +1,161 @@
+#include "controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace runtime {
+
+QColor colourFromBgr(quint32 bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)); }
+
+Label::Label(QWidget *parent) : QLabel(parent)
+{
+    setMargin(0);
+    setIndent(0);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    if (on)
+        resize(sizeHint());
+}
+
+Status Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    if (m_autoSize)
+        resize(sizeHint());
+    return {};
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        Q_EMIT clicked();
+}
+
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent) {}
+
+Status TextBox::setText(const QString &text)
+{
+    QLineEdit::setText(text);
+    return {};
+}
+
+Button::Button(QWidget *parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+Status Button::setShown(bool shown)
+{
+    setVisible(shown);
+    return {};
+}
+
+Line::Line(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void Line::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::WindowText));
+}
+
+Image::Image(QWidget *parent) : QLabel(parent)
+{
+    setScaledContents(true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Image::setPicture(const QPixmap &picture) { setPixmap(picture); }
+
+Timer::Timer(QObject *parent, int intervalMs) : QObject(parent)
+{
+    m_timer.setInterval(intervalMs);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &Timer::fire);
+}
+
+Status Timer::setEnabled(bool enabled)
+{
+    if (enabled && !m_timer.isActive())
+        m_timer.start();
+    else if (!enabled)
+        m_timer.stop();
+    return {};
+}
+
+void Timer::fire()
+{
+    if (!m_timer.isActive() || m_inTick)
+        return;
+    m_inTick = true;
+    Q_EMIT timer();
+    m_inTick = false;
+}
+
+ProgressBar::ProgressBar(QWidget *parent) : QProgressBar(parent)
+{
+    setTextVisible(false);
+    setOrientation(Qt::Horizontal);
+    display();
+}
+
+Result<float> ProgressBar::readProperty(int id) const
+{
+    switch (id) {
+    case Maximum:
+        return m_maximum;
+    case Value:
+        return m_value;
+    default:
+        return Status::fail(QStringLiteral("read a progress-bar property"), QStringLiteral("no such property"));
+    }
+}
+
+Status ProgressBar::writeProperty(int id, float number)
+{
+    if (!std::isfinite(number))
+        return Status::fromErrno(QStringLiteral("set the progress bar"), ERANGE);
+    switch (id) {
+    case Maximum:
+        if (number < 0.0f)
+            return Status::fail(QStringLiteral("set the progress maximum"), QStringLiteral("below the minimum"));
+        m_maximum = number;
+        m_value = std::min(m_value, m_maximum);
+        break;
+    case Value:
+        if (number < 0.0f || number > m_maximum)
+            return Status::fail(QStringLiteral("set the progress value"), QStringLiteral("outside the bar's range"));
+        m_value = number;
+        break;
+    default:
+        return Status::fail(QStringLiteral("set a progress-bar property"), QStringLiteral("no such property"));
+    }
+    display();
+    return {};
+}
+
+void ProgressBar::display()
+{
+    // A maximum of 0 would turn Qt's bar into a busy indicator; an empty bar says the truth.
+    const int maximum = std::max(1, static_cast<int>(std::lround(m_maximum)));
+    setRange(0, maximum);
+    setValue(m_maximum > 0.0f ? static_cast<int>(std::lround(m_value)) : 0);
+}
+
+} // namespace runtime

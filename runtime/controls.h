@@ -1,0 +1,128 @@
+#pragma once
+
+#include "status.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+// The standard controls of the form runtime, each a thin Qt widget with the operations the
+// handlers use written as statements that report a Status.
+namespace runtime {
+
+// A colour as the layout tables write it: 0x00BBGGRR.
+QColor colourFromBgr(quint32 bgr);
+
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent);
+    // An auto-size label resizes itself to its caption.
+    void setAutoSize(bool on);
+    bool autoSize() const { return m_autoSize; }
+    Status setCaption(const QString &caption);
+    QString caption() const { return text(); }
+
+private:
+    bool m_autoSize = false;
+};
+
+// A label that reacts to a click, as the main window's help links do.
+class LinkLabel : public Label
+{
+    Q_OBJECT
+public:
+    using Label::Label;
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent);
+    Status setText(const QString &text);
+};
+
+class Button : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit Button(QWidget *parent);
+    Status setShown(bool shown);
+};
+
+// A one-pixel line between two points, in the window-text colour.
+class Line : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Line(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A picture scaled to fill its box.
+class Image : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Image(QWidget *parent);
+    void setPicture(const QPixmap &picture);
+};
+
+// A timer with an interval and an enabled switch. Ticks never pile up, a tick is never started
+// while the previous one is still running, and none arrives after the timer was disabled.
+class Timer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Timer(QObject *parent, int intervalMs = 1);
+    Status setEnabled(bool enabled);
+    bool enabled() const { return m_timer.isActive(); }
+    int interval() const { return m_timer.interval(); }
+
+Q_SIGNALS:
+    void timer();
+
+private:
+    void fire();
+    QTimer m_timer;
+    bool m_inTick = false;
+};
+
+// The progress bar, addressed by property identifier: 1 the maximum, 5 the value, both single
+// precision; the minimum is 0. A value outside 0..maximum is refused. A maximum below the
+// current value takes the value down with it.
+class ProgressBar : public QProgressBar
+{
+    Q_OBJECT
+public:
+    static constexpr int Maximum = 1;
+    static constexpr int Value = 5;
+
+    explicit ProgressBar(QWidget *parent);
+    Result<float> readProperty(int id) const;
+    Status writeProperty(int id, float number);
+
+private:
+    void display();
+    float m_maximum = 100.0f;
+    float m_value = 0.0f;
+};
+
+} // namespace runtime

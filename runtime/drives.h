@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// The drives a user would browse: mounted file systems that hold folders of their own (the root
+// file system, a separate /home, removable media, network shares), not the kernel's pseudo file
+// systems.
+namespace runtime::drives {
+
+struct Drive
+{
+    QByteArray mountPoint;
+    QString label; // empty when the file system has none
+    QString type;
+    QString text() const;
+};
+
+// Parses the text of /proc/self/mountinfo; `isFolder` says whether a mount point is a folder.
+std::vector<Drive> parseMountInfo(const QByteArray &mountInfo, bool (*isFolder)(const QByteArray &));
+std::vector<Drive> mountedDrives();
+
+// The drive whose mount point is the longest leading part of `path`.
+QByteArray driveOf(const QByteArray &path, const std::vector<Drive> &drives);
+
+} // namespace runtime::drives

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "status.h"
+
+#include <functional>
+#include <initializer_list>
+
+// The three failure styles of a handler. A handler is a list of statements, each returning its
+// Status; the style decides what a failing statement does to the rest of the list.
+namespace runtime {
+
+using Statement = std::function<Status()>;
+
+// The first failing statement of a list and its place (1-based), or none.
+struct Stop
+{
+    int step = 0;
+    Failure failure;
+    bool stopped() const { return step != 0; }
+};
+
+// Ignore and continue: a failing statement is abandoned whole and the next one runs.
+void ignoreAndContinue(std::initializer_list<Statement> statements);
+
+// The normal path of "go to recovery": runs the statements until the first one fails.
+Stop untilFirstFailure(std::initializer_list<Statement> statements);
+
+// Go to recovery: the first failure abandons the rest and runs the recovery, which is untrapped.
+// Returns true when the normal path ran to its end.
+bool goToRecovery(std::initializer_list<Statement> statements, const Statement &recovery);
+
+// No trapping: the list ends at the failing statement, which is reported as an untrapped failure.
+// Returns true when every statement succeeded.
+bool noTrapping(std::initializer_list<Statement> statements);
+
+// What happens to an untrapped failure: by default a message box that names the operation and the
+// system's reason, after which the program carries on. Tests put their own reporter in place.
+using UntrappedReporter = std::function<void(const Failure &)>;
+void reportUntrapped(const Failure &failure);
+UntrappedReporter setUntrappedReporter(UntrappedReporter reporter);
+
+// A statement made of actions that cannot fail.
+inline Status done() { return {}; }
+
+} // namespace runtime

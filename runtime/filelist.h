@@ -1,0 +1,64 @@
+#pragma once
+
+#include "filesystem.h"
+#include "status.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QListView>
+
+namespace runtime {
+
+// The rows of a file list. A new reading replaces the old one by their difference (rows removed,
+// rows inserted), so a view keeps its place and a one-file change costs one row.
+class FileListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    void replace(std::vector<fs::Entry> entries);
+    const QList<fs::Entry> &entries() const { return m_entries; }
+
+private:
+    QList<fs::Entry> m_entries;
+};
+
+// The list of one folder's files. Setting the path reads the folder at once; a folder that cannot
+// be read leaves the path and the entries as they were. Hidden files are listed only while the
+// hidden-file setting is on, files that are neither regular files nor links never.
+class FileList : public QListView
+{
+    Q_OBJECT
+public:
+    explicit FileList(QWidget *parent);
+
+    Status setPath(const QByteArray &folder);
+    Status setPathFromText(const QString &text);
+    QByteArray path() const { return m_path; }
+    QString pathText() const;
+
+    Status setShowHidden(bool on);
+    bool showHidden() const { return m_showHidden; }
+
+    Status refresh();
+    Status focus();
+
+    // The true number of entries: a folder of more than 32,767 files does not wrap.
+    int count() const;
+    // Entry i's exact name, or an empty name past the last entry.
+    QByteArray entry(int index) const;
+    QString entryText(int index) const;
+
+private:
+    Result<std::vector<fs::Entry>> read(const QByteArray &folder, bool hidden) const;
+
+    FileListModel m_model;
+    QByteArray m_path;
+    bool m_showHidden = false;
+};
+
+} // namespace runtime

@@ -1,0 +1,247 @@
+#include "filesystem.h"
+
+#include "platform.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace runtime::fs {
+
+namespace {
+
+QString op(const char *what) { return QString::fromLatin1(what); }
+
+struct FdCloser
+{
+    void operator()(DIR *dir) const { ::closedir(dir); }
+};
+using DirHandle = std::unique_ptr<DIR, FdCloser>;
+
+class Fd
+{
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+enum class Kind { File, Folder, Other };
+
+// The kind of a directory entry: the entry's own type where the directory read gives it, one stat
+// where it does not, and for links the kind of what they lead to (a link to a folder is a folder;
+// a dangling link is a file).
+Kind kindOf(int dirFd, const dirent &entry)
+{
+    unsigned char type = entry.d_type;
+    struct stat st{};
+    if (type == DT_UNKNOWN) {
+        if (::fstatat(dirFd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return Kind::Other;
+        type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_UNKNOWN;
+    }
+    switch (type) {
+    case DT_REG:
+        return Kind::File;
+    case DT_DIR:
+        return Kind::Folder;
+    case DT_LNK:
+        if (::fstatat(dirFd, entry.d_name, &st, 0) == 0 && S_ISDIR(st.st_mode))
+            return Kind::Folder;
+        return Kind::File;
+    default:
+        return Kind::Other;
+    }
+}
+
+template <class Keep> Result<std::vector<Entry>> readFolder(const QByteArray &folder, Keep keep)
+{
+    const QString operation = op("read folder");
+    if (folder.isEmpty())
+        return Status::fromErrno(operation, ENOENT);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Status::fromErrno(operation, errno);
+    DirHandle dir(::fdopendir(fd));
+    if (!dir) {
+        const int error = errno;
+        ::close(fd);
+        return Status::fromErrno(operation, error);
+    }
+    std::vector<Entry> entries;
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir.get());
+        if (!entry) {
+            if (errno != 0)
+                return Status::fromErrno(operation, errno);
+            break;
+        }
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        if (keep(fd, *entry))
+            entries.push_back(makeEntry(QByteArray(name)));
+    }
+    std::sort(entries.begin(), entries.end(), listedBefore);
+    return entries;
+}
+
+} // namespace
+
+bool isHiddenName(const QByteArray &name) { return name.startsWith('.'); }
+
+QString displayName(const QByteArray &name)
+{
+    QString text = QString::fromUtf8(name); // invalid sequences become U+FFFD
+    for (QChar &c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return text;
+}
+
+Entry makeEntry(QByteArray name)
+{
+    Entry entry{std::move(name), {}, {}};
+    entry.text = displayName(entry.name);
+    entry.key = entry.text.toCaseFolded();
+    return entry;
+}
+
+bool listedBefore(const Entry &a, const Entry &b)
+{
+    if (const int byKey = a.key.compare(b.key); byKey != 0)
+        return byKey < 0;
+    return a.name < b.name;
+}
+
+QByteArray withoutTrailingSeparators(QByteArray path)
+{
+    while (path.size() > 1 && path.endsWith(platform::separator))
+        path.chop(1);
+    return path;
+}
+
+QByteArray currentFolder()
+{
+    QByteArray buffer(PATH_MAX, '\0');
+    if (!::getcwd(buffer.data(), static_cast<size_t>(buffer.size())))
+        return platform::startFolder();
+    buffer.truncate(static_cast<qsizetype>(qstrlen(buffer.constData())));
+    return buffer;
+}
+
+QByteArray joinPath(const QByteArray &folder, const QByteArray &name)
+{
+    if (folder.endsWith(platform::separator))
+        return folder + name;
+    return folder + platform::separator + name;
+}
+
+Result<QByteArray> folderFromText(const QString &text)
+{
+    if (text.isEmpty())
+        return Status::fail(op("find folder"), op("no folder named"));
+    QByteArray path = QFile::encodeName(text);
+    if (path.contains('\0'))
+        return Status::fromErrno(op("find folder"), EINVAL);
+    if (!path.startsWith(platform::separator))
+        path = joinPath(currentFolder(), path);
+    return withoutTrailingSeparators(path);
+}
+
+Result<std::vector<Entry>> listFiles(const QByteArray &folder, bool includeHidden)
+{
+    return readFolder(folder, [includeHidden](int fd, const dirent &entry) {
+        if (!includeHidden && entry.d_name[0] == '.')
+            return false;
+        return kindOf(fd, entry) == Kind::File;
+    });
+}
+
+Result<std::vector<Entry>> listSubfolders(const QByteArray &folder)
+{
+    return readFolder(folder, [](int fd, const dirent &entry) { return kindOf(fd, entry) == Kind::Folder; });
+}
+
+bool isReadableFolder(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+Status deleteFile(const QByteArray &folder, const QByteArray &name)
+{
+    const QString operation = op("delete file");
+    if (name.isEmpty() || name == "." || name == ".." || name.contains(platform::separator) || name.contains('\0'))
+        return Status::fromErrno(operation, ENOENT);
+    if (isHiddenName(name))
+        return Status::fail(operation, op("the file is hidden"));
+
+    const Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0)
+        return Status::fromErrno(operation, errno);
+
+    // Look at the entry again just before removing it, relative to the open folder and without
+    // following a link: it may have changed since the folder was listed.
+    struct statx stx{};
+    if (::statx(dir.get(), name.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MODE,
+                &stx) != 0)
+        return Status::fromErrno(operation, errno);
+    const bool link = S_ISLNK(stx.stx_mode);
+    if (S_ISDIR(stx.stx_mode))
+        return Status::fromErrno(operation, EISDIR);
+    if (!S_ISREG(stx.stx_mode) && !link)
+        return Status::fail(operation, op("the file is a system file"));
+    // A link to a folder is not a file of the list, and is not removed in its place.
+    struct stat target{};
+    if (link && ::fstatat(dir.get(), name.constData(), &target, 0) == 0 && S_ISDIR(target.st_mode))
+        return Status::fromErrno(operation, EISDIR);
+    if (stx.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))
+        return Status::fromErrno(operation, EPERM);
+    // A link carries no permissions of its own; for a file, no write bit at all means read-only
+    // for everyone, root included, and otherwise the running user must be able to write it.
+    if (!link) {
+        if ((stx.stx_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return Status::fail(operation, op("the file is read-only"));
+        if (::faccessat(dir.get(), name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+            return Status::fail(operation, op("the file is read-only"));
+    }
+
+    // Without AT_REMOVEDIR a name that has become a folder since the look is refused by the system.
+    if (::unlinkat(dir.get(), name.constData(), 0) != 0)
+        return Status::fromErrno(operation, errno);
+    return {};
+}
+
+Status removeFolder(const QByteArray &path)
+{
+    if (path.isEmpty())
+        return Status::fromErrno(op("remove folder"), ENOENT);
+    if (::rmdir(path.constData()) != 0)
+        return Status::fromErrno(op("remove folder"), errno);
+    return {};
+}
+
+} // namespace runtime::fs

@@ -1,0 +1,144 @@
+#include "folderlist.h"
+
+#include "filesystem.h"
+#include "platform.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include <sys/stat.h>
+
+namespace runtime {
+
+namespace {
+
+constexpr int PathRole = Qt::UserRole;
+
+bool isFolder(const QByteArray &path)
+{
+    struct stat st{};
+    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+FolderList::FolderList(QWidget *parent) : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setIndentation(8);
+    setUniformRowHeights(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { openItem(item); });
+}
+
+Status FolderList::open(const QByteArray &folder)
+{
+    const QByteArray path = fs::withoutTrailingSeparators(folder);
+    return open(path, drives::driveOf(path, drives::mountedDrives()));
+}
+
+Status FolderList::open(const QByteArray &folder, const QByteArray &root)
+{
+    const QByteArray path = fs::withoutTrailingSeparators(folder);
+    if (!isFolder(path))
+        return Status::fromErrno(QStringLiteral("open folder"), ENOENT);
+    const auto subfolders = fs::listSubfolders(path);
+
+    // The chain from the root down to the folder, one item per folder, each a child of the one above.
+    QList<QByteArray> chain{root};
+    if (path != root) {
+        const QByteArray below = root.endsWith(platform::separator) ? path.mid(root.size()) : path.mid(root.size() + 1);
+        for (const QByteArray &name : below.split(platform::separator))
+            chain.append(fs::joinPath(chain.last(), name));
+    }
+
+    clear();
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    QTreeWidgetItem *parent = nullptr;
+    for (const QByteArray &link : chain) {
+        const QString text = link == root ? fs::displayName(root) : fs::displayName(link.mid(link.lastIndexOf(platform::separator) + 1));
+        auto *item = parent ? new QTreeWidgetItem(parent, {text}) : new QTreeWidgetItem(this, {text});
+        item->setIcon(0, openIcon);
+        item->setData(0, PathRole, link);
+        parent = item;
+    }
+    if (subfolders) {
+        for (const fs::Entry &entry : subfolders.value()) {
+            auto *item = new QTreeWidgetItem(parent, {entry.text});
+            item->setIcon(0, closedIcon);
+            item->setData(0, PathRole, fs::joinPath(path, entry.name));
+        }
+    }
+    expandAll();
+    setCurrentItem(parent);
+    scrollToItem(parent);
+    m_path = path;
+    m_root = root;
+    Q_EMIT opened();
+    return {};
+}
+
+void FolderList::openItem(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QByteArray target = item->data(0, PathRole).toByteArray();
+    if (!open(target, m_root).ok())
+        (void)open(m_path, m_root); // gone since it was listed: show the opened folder as it is now
+}
+
+void FolderList::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        openItem(currentItem());
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+DriveList::DriveList(QWidget *parent) : QComboBox(parent)
+{
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    connect(this, &QComboBox::activated, this, [this] { Q_EMIT changed(); });
+}
+
+void DriveList::setDrives(const std::vector<drives::Drive> &drives)
+{
+    const QSignalBlocker blocker(this);
+    m_drives = drives;
+    clear();
+    const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
+    for (const drives::Drive &drive : m_drives)
+        addItem(icon, drive.text());
+}
+
+QByteArray DriveList::drive() const
+{
+    const int index = currentIndex();
+    if (index < 0 || index >= int(m_drives.size()))
+        return platform::startFolder();
+    return m_drives[std::size_t(index)].mountPoint;
+}
+
+void DriveList::showDriveOf(const QByteArray &path)
+{
+    const QByteArray root = drives::driveOf(path, m_drives);
+    for (std::size_t i = 0; i < m_drives.size(); ++i) {
+        if (m_drives[i].mountPoint == root) {
+            const QSignalBlocker blocker(this);
+            setCurrentIndex(int(i));
+            return;
+        }
+    }
+}
+
+} // namespace runtime

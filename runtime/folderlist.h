@@ -1,0 +1,62 @@
+#pragma once
+
+#include "drives.h"
+#include "status.h"
+
+#include <QComboBox>
+#include <QTreeWidget>
+
+namespace runtime {
+
+// The folder list: the chain of folders from a drive's root down to the opened folder, then the
+// opened folder's subfolders, each indented under the one above it. A double click (or Enter)
+// opens a folder; a single click only highlights it.
+class FolderList : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit FolderList(QWidget *parent);
+
+    // Opens a folder on the drive whose root is `root`. A folder that cannot be read opens with no
+    // subfolders; one that is not there any more is not opened.
+    Status open(const QByteArray &folder, const QByteArray &root);
+    Status open(const QByteArray &folder);
+
+    // The opened folder's full path: only the root "/" ends in a separator.
+    QByteArray path() const { return m_path; }
+    QByteArray root() const { return m_root; }
+
+Q_SIGNALS:
+    void opened();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void openItem(QTreeWidgetItem *item);
+
+    QByteArray m_path;
+    QByteArray m_root;
+};
+
+// The drive list: a drop-down of the mounted drives.
+class DriveList : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit DriveList(QWidget *parent);
+
+    void setDrives(const std::vector<drives::Drive> &drives);
+    QByteArray drive() const;
+    // Chooses the drive that holds `path` without signalling a change.
+    void showDriveOf(const QByteArray &path);
+    const std::vector<drives::Drive> &drives() const { return m_drives; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    std::vector<drives::Drive> m_drives;
+};
+
+} // namespace runtime

@@ -1,0 +1,234 @@
+#include "form.h"
+
+#include "controls.h"
+#include "filelist.h"
+#include "folderlist.h"
+#include "pictures.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <vector>
+
+namespace runtime {
+
+namespace {
+
+void installFontStandIns()
+{
+    static const bool installed = [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        return true;
+    }();
+    (void)installed;
+}
+
+int stackingLayer(ControlKind kind)
+{
+    // Labels lie above lines; every other control is drawn over labels.
+    switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::LinkLabel:
+    case ControlKind::Image:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+void applyLook(QWidget *widget, const Look &look)
+{
+    QPalette palette = widget->palette();
+    if (look.windowColours) {
+        palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
+        widget->setAutoFillBackground(true);
+    }
+    if (look.textColour != DefaultColour)
+        palette.setColor(QPalette::WindowText, colourFromBgr(look.textColour));
+    if (look.background != DefaultColour) {
+        palette.setColor(QPalette::Window, colourFromBgr(look.background));
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+
+    QFont font = look.fontFamily ? fontOf(look.fontFamily, look.fontPoints) : widget->font();
+    font.setUnderline(look.underline);
+    if (look.bold)
+        font.setWeight(QFont::Bold);
+    widget->setFont(font);
+}
+
+} // namespace
+
+QFont fontOf(const char *family, double points)
+{
+    installFontStandIns();
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QFont defaultFont() { return fontOf("MS Sans Serif", 8.25); }
+
+Form::Form(const WindowLook &look, std::span<const ControlRow> controls, std::span<const LineRow> lines)
+    : QWidget(nullptr), m_look(look), m_rows(controls)
+{
+    Qt::WindowFlags flags = look.border == Border::FixedToolWindow ? Qt::Tool : Qt::Window;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromLatin1(look.title));
+    setFont(defaultFont());
+    setFixedSize(twips::toPixels(look.clientWidth), twips::toPixels(look.clientHeight));
+
+    for (const LineRow &row : lines)
+        place(row);
+    for (const ControlRow &row : controls)
+        place(row);
+    arrange(controls);
+}
+
+const ControlRow *Form::row(QStringView name) const
+{
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(),
+                                    [name](const ControlRow &row) { return name == QLatin1StringView(row.name); });
+    return found == m_rows.end() ? nullptr : &*found;
+}
+
+void Form::place(const LineRow &row)
+{
+    auto *line = new Line(this);
+    line->setObjectName(QString::fromLatin1(row.name));
+    const int x1 = twips::toPixels(std::min(row.x1, row.x2)), x2 = twips::toPixels(std::max(row.x1, row.x2));
+    const int y1 = twips::toPixels(std::min(row.y1, row.y2)), y2 = twips::toPixels(std::max(row.y1, row.y2));
+    line->setGeometry(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+}
+
+void Form::place(const ControlRow &row)
+{
+    const QString name = QString::fromLatin1(row.name);
+    const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
+    if (row.kind == ControlKind::Timer) {
+        auto *timer = new Timer(this, row.look.interval > 0 ? row.look.interval : 1);
+        timer->setObjectName(name);
+        return;
+    }
+
+    QWidget *widget = nullptr;
+    switch (row.kind) {
+    case ControlKind::TextBox: {
+        auto *box = new TextBox(this);
+        box->setReadOnly(row.look.readOnly);
+        widget = box;
+        break;
+    }
+    case ControlKind::Button: {
+        auto *button = new Button(this);
+        button->setText(caption);
+        widget = button;
+        break;
+    }
+    case ControlKind::Label:
+    case ControlKind::LinkLabel: {
+        Label *label = row.kind == ControlKind::LinkLabel ? new LinkLabel(this) : new Label(this);
+        label->setWordWrap(row.look.wrap);
+        if (row.look.framed) {
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            label->setLineWidth(1);
+        }
+        if (row.look.centred)
+            label->setAlignment(Qt::AlignCenter);
+        if (row.kind == ControlKind::LinkLabel)
+            label->setCursor(handCursor());
+        widget = label;
+        break;
+    }
+    case ControlKind::FileList:
+        widget = new FileList(this);
+        break;
+    case ControlKind::ProgressBar:
+        widget = new ProgressBar(this);
+        break;
+    case ControlKind::Image: {
+        auto *image = new Image(this);
+        if (row.look.picture)
+            image->setPicture(QPixmap(QString::fromLatin1(row.look.picture)));
+        widget = image;
+        break;
+    }
+    case ControlKind::DriveList:
+        widget = new DriveList(this);
+        break;
+    case ControlKind::FolderList:
+        widget = new FolderList(this);
+        break;
+    case ControlKind::Timer:
+        return;
+    }
+    widget->setObjectName(name);
+    widget->setGeometry(twips::toPixels(row.left, row.top, row.width, row.height));
+    applyLook(widget, row.look);
+    if (auto *label = qobject_cast<Label *>(widget)) {
+        (void)label->setCaption(caption);
+        label->setAutoSize(row.look.autoSize);
+    }
+    if (row.look.hidden)
+        widget->hide();
+}
+
+void Form::arrange(std::span<const ControlRow> controls)
+{
+    for (int layer = 1; layer <= 2; ++layer) {
+        for (const ControlRow &row : controls) {
+            if (row.kind != ControlKind::Timer && stackingLayer(row.kind) == layer)
+                control<QWidget>(row.name)->raise();
+        }
+    }
+
+    std::vector<const ControlRow *> order;
+    for (const ControlRow &row : controls) {
+        if (row.tabIndex >= 0 && row.kind != ControlKind::Timer &&
+            control<QWidget>(row.name)->focusPolicy() != Qt::NoFocus)
+            order.push_back(&row);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ControlRow *a, const ControlRow *b) { return a->tabIndex < b->tabIndex; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(control<QWidget>(order[i - 1]->name), control<QWidget>(order[i]->name));
+    if (!order.empty())
+        control<QWidget>(order.front()->name)->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::runLoadHandler() const
+{
+    if (m_load)
+        m_load();
+}
+
+Status Form::setIcon(const QIcon &icon)
+{
+    setWindowIcon(icon);
+    return {};
+}
+
+void Form::placeAtStartPosition()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    Q_EMIT closeBox();
+}
+
+} // namespace runtime

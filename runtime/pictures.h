@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+
+// The program's pictures, built into it from resources/.
+namespace runtime {
+
+QIcon applicationIcon();
+// The hand pointer of the link labels, with the hot spot its cursor file names.
+QCursor handCursor();
+QPixmap bulletPicture();
+
+QByteArray resourceBytes(const char *path);
+
+inline constexpr const char *bulletPath = ":/quendal/bullet.bmp";
+
+} // namespace runtime

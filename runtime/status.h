@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace runtime {
+
+// Why one operation failed: what was attempted and the system's reason (an errno value, or a
+// message of our own where the system gave none).
+struct Failure
+{
+    QString operation;
+    int error = 0;
+    QString message;
+
+    QString reason() const;
+    QString describe() const { return operation + QStringLiteral(": ") + reason(); }
+};
+
+// The outcome of one statement: success, or the failure that ended it.
+class [[nodiscard]] Status
+{
+public:
+    Status() = default;
+    Status(Failure failure) : m_failure(std::move(failure)) {}
+
+    static Status fromErrno(const QString &operation, int error) { return Failure{operation, error, {}}; }
+    static Status fail(const QString &operation, const QString &message) { return Failure{operation, 0, message}; }
+
+    bool ok() const { return !m_failure; }
+    explicit operator bool() const { return ok(); }
+    const Failure &failure() const { return *m_failure; }
+
+private:
+    std::optional<Failure> m_failure;
+};
+
+// A value, or the failure that kept it from being made.
+template <class T> class [[nodiscard]] Result
+{
+public:
+    Result(T value) : m_value(std::move(value)) {}
+    Result(Failure failure) : m_status(std::move(failure)) {}
+    Result(Status status) : m_status(std::move(status)) {}
+
+    bool ok() const { return m_value.has_value(); }
+    explicit operator bool() const { return ok(); }
+    const T &value() const & { return *m_value; }
+    T &&value() && { return std::move(*m_value); }
+    const Status &status() const { return m_status; }
+
+private:
+    std::optional<T> m_value;
+    Status m_status;
+};
+
+} // namespace runtime

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "controls.h"
+#include "form.h"
+#include "status.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+namespace runtime {
+
+class WindowSlotBase;
+
+// The set of the program's windows, one instance each. The program ends when the last loaded
+// window is discarded (a hidden window counts as loaded).
+class WindowSet
+{
+public:
+    WindowSet();
+    virtual ~WindowSet();
+    WindowSet(const WindowSet &) = delete;
+    WindowSet &operator=(const WindowSet &) = delete;
+
+    bool anyLoaded() const;
+    void discardAll();
+    // What ending the program does; by default it leaves the event loop.
+    void setProgramEnd(std::function<void()> end) { m_end = std::move(end); }
+
+private:
+    friend class WindowSlotBase;
+    void add(WindowSlotBase *slot) { m_slots.push_back(slot); }
+    void discarded();
+
+    std::vector<WindowSlotBase *> m_slots;
+    std::function<void()> m_end = [] { QCoreApplication::exit(0); };
+};
+
+class WindowSlotBase
+{
+public:
+    explicit WindowSlotBase(WindowSet &set) : m_set(set) { set.add(this); }
+    virtual ~WindowSlotBase() = default;
+    WindowSlotBase(const WindowSlotBase &) = delete;
+    WindowSlotBase &operator=(const WindowSlotBase &) = delete;
+
+    bool loaded() const { return m_form != nullptr; }
+    Form *form() const { return m_form; }
+
+    Status show();
+    Status hide();
+    // Destroys the window with its controls and their state; its timers stop at once. The next
+    // touch creates it afresh from its layout.
+    Status discard();
+
+protected:
+    Form &touchForm();
+    virtual Form *create() = 0;
+
+private:
+    WindowSet &m_set;
+    QPointer<Form> m_form;
+};
+
+// One window of the set, addressed by name. Touching it (reading or writing it or its controls)
+// loads it first when it is not loaded: created from its layout, events routed, placed at its
+// start position, then its Load handler run.
+template <class F> class WindowSlot : public WindowSlotBase
+{
+public:
+    using Route = void (*)(F &);
+    WindowSlot(WindowSet &set, Route route) : WindowSlotBase(set), m_route(route) {}
+
+    F &touch() { return static_cast<F &>(touchForm()); }
+    F *operator->() { return &touch(); }
+
+protected:
+    Form *create() override
+    {
+        auto *form = new F();
+        m_route(*form);
+        return form;
+    }
+
+private:
+    Route m_route;
+};
+
+} // namespace runtime
