@@ -1,5 +1,7 @@
 #include "windowset.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 namespace runtime {
@@ -25,8 +27,16 @@ void WindowSet::discardAll()
 
 void WindowSet::discarded()
 {
-    if (!anyLoaded())
-        m_end();
+    // Checked again once the handler that discarded the window has run to its end: it may show
+    // another window after discarding this one.
+    if (m_endCheckPending)
+        return;
+    m_endCheckPending = true;
+    QTimer::singleShot(0, &m_context, [this] {
+        m_endCheckPending = false;
+        if (!anyLoaded())
+            m_end();
+    });
 }
 
 Form &WindowSlotBase::touchForm()
@@ -46,8 +56,10 @@ Form &WindowSlotBase::touchForm()
 Status WindowSlotBase::show()
 {
     Form &form = touchForm();
+    const bool wasVisible = form.isVisible();
     form.show();
-    form.raise();
+    if (wasVisible)
+        form.raise(); // already shown: brought to the front
     form.activateWindow();
     return {};
 }

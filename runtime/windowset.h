@@ -35,6 +35,8 @@ private:
     void discarded();
 
     std::vector<WindowSlotBase *> m_slots;
+    QObject m_context; // ends the program's pending checks together with the set
+    bool m_endCheckPending = false;
     std::function<void()> m_end = [] { QCoreApplication::exit(0); };
 };
 

@@ -4,6 +4,7 @@
 // untrapped failures.
 
 #include "failure.h"
+#include "windowset.h"
 #include "folder.h"
 
 #include <QAbstractButton>
@@ -61,5 +62,21 @@ public:
 private:
     runtime::UntrappedReporter m_previous;
 };
+
+// Every window discarded and destroyed, so that the next test starts with none.
+inline void discardEverything(runtime::WindowSet &windows)
+{
+    windows.setProgramEnd([] {});
+    windows.discardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline int visibleWindows()
+{
+    int visible = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        visible += widget->isVisible() ? 1 : 0;
+    return visible;
+}
 
 } // namespace testing
