@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -19,7 +20,26 @@ namespace testing {
 class Folder
 {
 public:
-    Folder() { Q_ASSERT(m_dir.isValid()); }
+    Folder()
+    {
+        Q_ASSERT(m_dir.isValid());
+        m_dir.setAutoRemove(false);
+    }
+    // Removed by bytes: Qt's own removal passes over names that are not valid UTF-8.
+    ~Folder()
+    {
+        ::nftw(
+            path().constData(),
+            [](const char *entry, const struct stat *, int type, FTW *) {
+                if (type == FTW_DP)
+                    ::chmod(entry, 0755);
+                (void)::remove(entry);
+                return 0;
+            },
+            16, FTW_DEPTH | FTW_PHYS);
+    }
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
     QByteArray path() const { return QFile::encodeName(m_dir.path()); }
     QString text() const { return m_dir.path(); }
     QByteArray at(const QByteArray &name) const { return path() + '/' + name; }
