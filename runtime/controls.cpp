@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 
 #include <cmath>
 
@@ -59,6 +60,18 @@ Button::Button(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
     setDefault(false);
+}
+
+bool Button::event(QEvent *event)
+{
+    if (event->type() == QEvent::Shortcut && isEnabled()) {
+        if (static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return QPushButton::event(event);
+        setFocus(Qt::ShortcutFocusReason);
+        click();
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 Status Button::setShown(bool shown)

@@ -63,6 +63,11 @@ class Button : public QPushButton
 public:
     explicit Button(QWidget *parent);
     Status setShown(bool shown);
+
+protected:
+    // An access key presses the button at once, between two timer events; Qt's own animated
+    // press would let a running timer tick on for a tenth of a second.
+    bool event(QEvent *event) override;
 };
 
 // A one-pixel line between two points, in the window-text colour.

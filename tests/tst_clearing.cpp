@@ -1,0 +1,291 @@
+#include "form1.h"
+#include "support.h"
+#include "windows.h"
+
+#include <QTest>
+
+using namespace forms;
+using runtime::ProgressBar;
+using testing::Folder;
+
+// The timed clearing run, its stop conditions and abort, and "Delete Folder".
+class ClearingTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<app::Windows> windows;
+
+    Form1 &form() { return windows->Form1.touch(); }
+    float progress(int id) { return form().ProgressBar1->readProperty(id).value(); }
+    void load(const Folder &folder)
+    {
+        (void)form().Text1->setText(folder.text());
+        form().Command2->click();
+    }
+    // Clicks "Clear Folder" and waits for the run to end by itself.
+    void runToItsEnd()
+    {
+        form().Command1->click();
+        QVERIFY(form().Timer1->enabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!form().Timer1->enabled(), 20000);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        windows = std::make_unique<app::Windows>();
+        windows->setProgramEnd([] {});
+        (void)windows->Form1.show();
+    }
+    void cleanup()
+    {
+        testing::discardEverything(*windows);
+        windows.reset();
+    }
+
+    void runClearsAFolderOfPlainFiles()
+    {
+        Folder folder;
+        folder.files(25);
+        load(folder);
+        runToItsEnd();
+        for (int i = 0; i < 25; ++i)
+            QVERIFY(!folder.exists(QString::asprintf("file%05d", i).toLatin1()));
+        QCOMPARE(form().Text2->text(), QString());
+        QCOMPARE(form().Label1->caption(), QStringLiteral("0 Files Found Within The Folder"));
+        QCOMPARE(progress(ProgressBar::Value), 25.0f);
+        QCOMPARE(progress(ProgressBar::Maximum), 25.0f);
+        QCOMPARE(form().Label2->caption(), folder.text());
+        QCOMPARE(form().focusWidget(), form().File1);
+    }
+
+    void runStopsAtTheFirstEntryItMayNotDelete_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<QByteArray>("stopsAt");
+        QTest::addColumn<QList<QByteArray>>("deleted");
+        // Listed order: a, b-link, c.ro, ...
+        QTest::newRow("read-only") << false << QByteArray("c.ro") << QList<QByteArray>{"a", "b-link"};
+        QTest::newRow("hidden listed") << true << QByteArray(".hidden") << QList<QByteArray>{};
+    }
+
+    void runStopsAtTheFirstEntryItMayNotDelete()
+    {
+        QFETCH(bool, hidden);
+        QFETCH(QByteArray, stopsAt);
+        QFETCH(QList<QByteArray>, deleted);
+        Folder folder, outside;
+        outside.file("target");
+        folder.file("a");
+        folder.link("b-link", outside.at("target"));
+        folder.file("c.ro", 0444);
+        folder.file("d");
+        folder.file(".hidden");
+        folder.fifo("fifo");
+        folder.folder("sub");
+        load(folder);
+        if (hidden)
+            form().Command4->click();
+        runToItsEnd();
+
+        QCOMPARE(form().File1->entry(0), stopsAt);
+        QCOMPARE(form().Text2->text(), QString::fromLatin1(stopsAt));
+        for (const QByteArray &name : QList<QByteArray>{"a", "b-link", "c.ro", "d", ".hidden", "fifo", "sub"})
+            QCOMPARE(folder.exists(name), !deleted.contains(name));
+        QVERIFY(outside.exists("target"));
+
+        // Another "Clear Folder" stops at the same file without deleting anything.
+        const int count = form().File1->count();
+        runToItsEnd();
+        QCOMPARE(form().File1->count(), count);
+    }
+
+    void runOnAnEmptyListDeletesNothing()
+    {
+        Folder folder;
+        folder.file(".hidden");
+        load(folder);
+        (void)form().Text2->setText(QStringLiteral("before"));
+        runToItsEnd();
+        QCOMPARE(form().Text2->text(), QString());
+        QCOMPARE(form().Label1->caption(), QStringLiteral("0 Files Found Within The Folder"));
+        QCOMPARE(progress(ProgressBar::Value), 0.0f);
+        QVERIFY(folder.exists(".hidden"));
+    }
+
+    void aFullBarDoesNotEndTheRun()
+    {
+        Folder folder;
+        folder.files(3);
+        load(folder);
+        folder.files(8, "more%02d"); // arrived after loading: more files than the maximum
+        runToItsEnd();
+        QCOMPARE(form().File1->count(), 0);
+        QCOMPARE(progress(ProgressBar::Value), 3.0f);
+    }
+
+    void pathLineShowsTheListedFolderNotTheTypedText()
+    {
+        Folder folder;
+        folder.files(2);
+        load(folder);
+        (void)form().Text1->setText(QStringLiteral("/somewhere/else"));
+        runToItsEnd();
+        QCOMPARE(form().Label2->caption(), folder.text());
+        QCOMPARE(form().File1->count(), 0);
+    }
+
+    void abortStopsTheRunBetweenTicks_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("button") << false;
+        QTest::newRow("Alt+A in the folder box") << true;
+    }
+
+    void abortStopsTheRunBetweenTicks()
+    {
+        QFETCH(bool, byKey);
+        Folder folder;
+        folder.files(400);
+        load(folder);
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        form().Command1->click();
+        QTRY_VERIFY(form().File1->count() < 400);
+        if (byKey) {
+            form().Text1->setFocus();
+            QTest::keyClick(form().windowHandle(), Qt::Key_A, Qt::AltModifier);
+        } else {
+            form().Command3->click();
+        }
+        QVERIFY(!form().Timer1->enabled());
+        const int left = form().File1->count();
+        QVERIFY(left > 0);
+        QTest::qWait(20);
+        QCOMPARE(form().File1->count(), left);
+        // Each tick was whole: the list, the count line and the bar agree.
+        QCOMPARE(form().Label1->caption(), Form1::countLine(left));
+        QCOMPARE(progress(ProgressBar::Value), float(400 - left));
+    }
+
+    void loadingAFolderStopsARun()
+    {
+        Folder first, second;
+        first.files(300);
+        second.files(5);
+        load(first);
+        form().Command1->click();
+        QTRY_VERIFY(first.exists("file00000") == false);
+        load(second);
+        QVERIFY(!form().Timer1->enabled());
+        QTest::qWait(20);
+        QCOMPARE(form().File1->count(), 5);
+        QVERIFY(first.exists("file00299"));
+    }
+
+    void runGoesOnWhileTheWindowIsHidden()
+    {
+        Folder folder;
+        folder.files(10);
+        load(folder);
+        form().Command1->click();
+        (void)windows->Form1.hide();
+        QTRY_VERIFY(!form().Timer1->enabled());
+        QCOMPARE(form().File1->count(), 0);
+    }
+
+    void runStopsWhenTheFolderGoesAway()
+    {
+        Folder parent;
+        parent.folder("inner");
+        Folder *unused = nullptr;
+        (void)unused;
+        for (int i = 0; i < 200; ++i)
+            parent.file("inner/f" + QByteArray::number(i));
+        (void)form().Text1->setText(QString::fromLocal8Bit(parent.at("inner")));
+        form().Command2->click();
+        QCOMPARE(form().File1->count(), 200);
+        form().Command1->click();
+        QTRY_VERIFY(form().File1->count() < 200);
+        ::rename(parent.at("inner").constData(), parent.at("moved").constData());
+        QTRY_VERIFY(!form().Timer1->enabled());
+        QVERIFY(form().File1->count() > 0);
+    }
+
+    void anEntryThatBecameAFolderIsNotRemoved()
+    {
+        Folder folder;
+        folder.file("a");
+        folder.file("b");
+        load(folder);
+        ::unlink(folder.at("a").constData());
+        folder.folder("a");
+        folder.file("a/inside");
+        runToItsEnd();
+        QVERIFY(folder.exists("a/inside"));
+        QVERIFY(folder.exists("b")); // the run stopped at the refused entry
+        QCOMPARE(form().Text2->text(), QStringLiteral("a"));
+    }
+
+    void deleteFolderReportsItsOutcome_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // what the listed folder holds
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("a file") << QByteArray("file") << false;
+        QTest::newRow("only hidden files") << QByteArray(".hidden") << false;
+        QTest::newRow("only subfolders") << QByteArray("sub/") << false;
+    }
+
+    void deleteFolderReportsItsOutcome()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, removed);
+        Folder parent, typed;
+        parent.folder("target");
+        if (content.endsWith('/'))
+            parent.folder("target/" + content.chopped(1));
+        else if (!content.isEmpty())
+            parent.file("target/" + content);
+        (void)form().Text1->setText(QString::fromLocal8Bit(parent.at("target")));
+        form().Command2->click();
+        (void)form().Text1->setText(typed.text()); // typed, not loaded: has no bearing
+        const QString countLine = form().Label1->caption();
+
+        testing::MessageBoxes boxes;
+        form().Command7->click();
+        QCOMPARE(boxes.seen.size(), 1);
+        if (removed) {
+            QCOMPARE(boxes.seen[0].text, QStringLiteral("This Folder Has Been Removed"));
+            QCOMPARE(boxes.seen[0].title, QStringLiteral("Complete"));
+            QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
+        } else {
+            QCOMPARE(boxes.seen[0].text,
+                     QStringLiteral("This Folder Cannot Be Removed, Make Sure This Folder Is Empty Before Deleting!"));
+            QCOMPARE(boxes.seen[0].title, QStringLiteral("Error"));
+            QCOMPARE(boxes.seen[0].icon, QMessageBox::Information);
+        }
+        QCOMPARE(parent.exists("target"), !removed);
+        QVERIFY(QFileInfo::exists(typed.text()));
+        QCOMPARE(form().File1->path(), parent.at("target")); // nothing in the window changes
+        QCOMPARE(form().Label1->caption(), countLine);
+
+        // A second click finds the folder gone, or still full: the failure message.
+        form().Command7->click();
+        QCOMPARE(boxes.seen.size(), 2);
+        QCOMPARE(boxes.seen[1].title, QStringLiteral("Error"));
+    }
+
+    void deleteFolderAtTheRootRemovesNothing()
+    {
+        (void)form().Text1->setText(QStringLiteral("/"));
+        form().Command2->click();
+        testing::MessageBoxes boxes;
+        form().Command7->click();
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Error"));
+        QVERIFY(QFileInfo::exists(QStringLiteral("/")));
+    }
+};
+
+QTEST_MAIN(ClearingTest)
+#include "tst_clearing.moc"
