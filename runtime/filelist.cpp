@@ -2,6 +2,8 @@
 
 #include "platform.h"
 
+#include <algorithm>
+
 namespace runtime {
 
 int FileListModel::rowCount(const QModelIndex &parent) const
@@ -77,13 +79,12 @@ Status FileList::setPath(const QByteArray &folder)
     auto entries = read(path, m_showHidden);
     if (!entries)
         return entries.status();
-    const bool sameFolder = path == m_path;
-    m_path = path;
-    if (!sameFolder) {
+    if (path != m_path) {
         m_model.replace({});
         scrollToTop();
     }
-    m_model.replace(std::move(entries).value());
+    m_path = path;
+    display(std::move(entries).value());
     return {};
 }
 
@@ -103,7 +104,7 @@ Status FileList::setShowHidden(bool on)
     if (!entries)
         return entries.status();
     m_showHidden = on;
-    m_model.replace(std::move(entries).value());
+    display(std::move(entries).value());
     return {};
 }
 
@@ -112,8 +113,26 @@ Status FileList::refresh()
     auto entries = read(m_path, m_showHidden);
     if (!entries)
         return entries.status();
-    m_model.replace(std::move(entries).value());
+    display(std::move(entries).value());
     return {};
+}
+
+void FileList::display(std::vector<fs::Entry> entries)
+{
+    // The view keeps showing the entry it showed at its top (or the one after it, when that one is
+    // gone); a view at the top stays there, where a run takes its files from.
+    const QModelIndex top = indexAt(QPoint(0, 0));
+    const fs::Entry anchor = top.isValid() ? m_model.entries().at(top.row()) : fs::Entry{};
+    m_model.replace(std::move(entries));
+    // Laid out now rather than at Qt's next idle moment, which a 1 ms timer keeps putting off.
+    executeDelayedItemsLayout();
+    if (!top.isValid() || top.row() == 0) {
+        scrollToTop();
+        return;
+    }
+    const QList<fs::Entry> &now = m_model.entries();
+    const auto at = std::lower_bound(now.begin(), now.end(), anchor, fs::listedBefore);
+    scrollTo(m_model.index(int(at - now.begin())), QAbstractItemView::PositionAtTop);
 }
 
 Status FileList::focus()

@@ -55,6 +55,7 @@ public:
 
 private:
     Result<std::vector<fs::Entry>> read(const QByteArray &folder, bool hidden) const;
+    void display(std::vector<fs::Entry> entries);
 
     FileListModel m_model;
     QByteArray m_path;
