@@ -5,6 +5,8 @@
 #include "pictures.h"
 #include "windows.h"
 
+#include <cmath>
+
 namespace forms {
 
 using namespace runtime;
@@ -49,6 +51,22 @@ Form5::Form5()
     (void)Label2->setCaption(secondText());
     (void)Label6->setCaption(QString::fromLatin1(HostName));
     Label6->setAutoFillBackground(true);
+    placeHostName();
+}
+
+// The host name lies over the run of 25 spaces between "From" and "And", measured in the font in
+// use; where the name is wider than the run, the run is widened to take it with a space each side.
+void Form5::placeHostName()
+{
+    const QString text = Label1->caption();
+    const int start = int(text.indexOf(QString(25, QLatin1Char(' '))));
+    const qreal space = QFontMetricsF(Label1->font()).horizontalAdvance(QLatin1Char(' '));
+    const qreal needed = Label6->width() + 2 * space;
+    if (QFontMetricsF(Label1->font()).horizontalAdvance(text.mid(start, 25)) < needed)
+        Label1->widenSpaces(start, 25, needed);
+    const QRectF gap = Label1->rangeRect(start, 25);
+    Label6->move(Label1->x() + int(std::lround(gap.center().x() - Label6->width() / 2.0)),
+                 Label1->y() + int(std::lround(gap.top())));
 }
 
 // Load (no trapping).

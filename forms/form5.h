@@ -26,6 +26,9 @@ public:
 
     static QString firstText();
     static QString secondText();
+
+private:
+    void placeHostName();
 };
 
 } // namespace forms

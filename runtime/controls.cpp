@@ -33,6 +33,74 @@ Status Label::setCaption(const QString &caption)
     return {};
 }
 
+void Label::layOut(QTextLayout &layout) const
+{
+    layout.setText(text());
+    layout.setFont(font());
+    QTextOption option(alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    if (m_widened) {
+        const QFontMetricsF metrics(font());
+        const qreal natural = metrics.horizontalAdvance(text().mid(m_widened->start, m_widened->length));
+        QTextLayout::FormatRange range;
+        range.start = m_widened->start;
+        range.length = m_widened->length;
+        // Letter spacing, not word spacing: Qt adds word spacing once to a run of spaces.
+        range.format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        range.format.setFontLetterSpacing(std::max(0.0, (m_widened->width - natural) / m_widened->length));
+        layout.setFormats({range});
+    }
+    const int lineHeight = fontMetrics().height();
+    layout.beginLayout();
+    for (int y = 0;; y += lineHeight) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width());
+        line.setPosition(QPointF(0, y));
+    }
+    layout.endLayout();
+}
+
+void Label::widenSpaces(int start, int length, qreal width)
+{
+    m_widened = Widened{start, length, width};
+    update();
+}
+
+QRectF Label::rangeRect(int start, int length) const
+{
+    QTextLayout layout;
+    layOut(layout);
+    const QTextLine line = layout.lineForTextPosition(start);
+    if (!line.isValid())
+        return {};
+    const qreal left = line.cursorToX(start);
+    const qreal right = line.cursorToX(std::min(start + length, line.textStart() + line.textLength()));
+    return QRectF(left, line.y(), right - left, line.height());
+}
+
+int Label::wrappedHeight() const
+{
+    QTextLayout layout;
+    layOut(layout);
+    return layout.lineCount() * fontMetrics().height();
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    if (!wordWrap()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QTextLayout layout;
+    layOut(layout);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    layout.draw(&painter, QPointF(0, 0));
+}
+
 void LinkLabel::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;

@@ -7,8 +7,11 @@
 #include <QObject>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 // The standard controls of the form runtime, each a thin Qt widget with the operations the
 // handlers use written as statements that report a Status.
@@ -28,8 +31,25 @@ public:
     Status setCaption(const QString &caption);
     QString caption() const { return text(); }
 
+    // A word-wrapping label lays its caption out itself, so that where a piece of it falls can be
+    // measured: a run of spaces can be widened to a given width and then found on its line.
+    void widenSpaces(int start, int length, qreal width);
+    QRectF rangeRect(int start, int length) const;
+    int wrappedHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    struct Widened
+    {
+        int start, length;
+        qreal width;
+    };
+    void layOut(QTextLayout &layout) const;
+
     bool m_autoSize = false;
+    std::optional<Widened> m_widened;
 };
 
 // A label that reacts to a click, as the main window's help links do.

@@ -1,6 +1,7 @@
 #include "folderlist.h"
 
 #include "filesystem.h"
+#include "pictures.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -60,8 +61,8 @@ Status FolderList::open(const QByteArray &folder, const QByteArray &root)
     }
 
     clear();
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon openIcon = folderPicture(true);
+    const QIcon closedIcon = folderPicture(false);
     QTreeWidgetItem *parent = nullptr;
     for (const QByteArray &link : chain) {
         const QString text = link == root ? fs::displayName(root) : fs::displayName(link.mid(link.lastIndexOf(platform::separator) + 1));

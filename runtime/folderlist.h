@@ -31,6 +31,8 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The tree is drawn by indentation alone, as a folder list is: no branch lines or arrows.
+    void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override {}
 
 private:
     void openItem(QTreeWidgetItem *item);

@@ -12,6 +12,8 @@ QIcon applicationIcon();
 // The hand pointer of the link labels, with the hot spot its cursor file names.
 QCursor handCursor();
 QPixmap bulletPicture();
+// The folder list's pictures: an open folder for the chain to the opened one, a closed one below.
+QIcon folderPicture(bool open);
 
 QByteArray resourceBytes(const char *path);
 

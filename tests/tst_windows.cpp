@@ -221,9 +221,7 @@ private Q_SLOTS:
             for (auto *label : form->findChildren<runtime::Label *>()) {
                 if (!label->wordWrap())
                     continue;
-                const QRect needed = QFontMetrics(label->font())
-                                         .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
-                QVERIFY2(needed.height() <= label->height(), qPrintable(label->text()));
+                QVERIFY2(label->wrappedHeight() <= label->height(), qPrintable(label->text()));
             }
         }
         QVERIFY(checked >= 12);
