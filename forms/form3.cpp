@@ -1,5 +1,6 @@
 #include "form3.h"
 
+#include "filesystem.h"
 #include "form1.h"
 #include "messagebox.h"
 #include "windows.h"
@@ -58,7 +59,13 @@ void Form3::Timer1_Timer()
         return;
     const bool deleteRefused = stop.step == Form1::DeleteFile;
     if (deleteRefused && !name.isEmpty()) {
-        m_refused.insert(name);
+        // A file that refuses is passed over for the rest of the run; a folder that cannot be
+        // reached any more ends it.
+        if (fs::isReadableFolder(list.path())) {
+            m_refused.insert(name);
+            return;
+        }
+        endHandling(false, Failure{QStringLiteral("read the folder"), ENOENT, {}});
         return;
     }
     endHandling(deleteRefused, stop.failure);
