@@ -2,7 +2,13 @@
 
 #include "platform.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
 #include <algorithm>
+#include <optional>
 
 namespace runtime {
 
@@ -57,15 +63,120 @@ void FileListModel::replace(std::vector<fs::Entry> next)
     }
 }
 
-FileList::FileList(QWidget *parent) : QListView(parent)
+FileList::FileList(QWidget *parent) : QAbstractScrollArea(parent)
 {
-    setModel(&m_model);
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setTextElideMode(Qt::ElideRight);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    verticalScrollBar()->setSingleStep(1);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), [this] { viewport()->update(); });
+}
+
+int FileList::rowHeight() const { return fontMetrics().height() + 1; }
+
+int FileList::visibleRows() const { return std::max(1, viewport()->height() / rowHeight()); }
+
+int FileList::topRow() const { return verticalScrollBar()->value(); }
+
+void FileList::updateScrollRange()
+{
+    // Whole rows: the last page ends with the last entry.
+    const int rows = visibleRows();
+    verticalScrollBar()->setRange(0, std::max(0, count() - rows));
+    verticalScrollBar()->setPageStep(rows);
+}
+
+void FileList::setCurrentRow(int row)
+{
+    m_current = count() == 0 ? -1 : std::clamp(row, 0, count() - 1);
+    if (m_current >= 0) {
+        if (m_current < topRow())
+            verticalScrollBar()->setValue(m_current);
+        else if (m_current >= topRow() + visibleRows())
+            verticalScrollBar()->setValue(m_current - visibleRows() + 1);
+    }
+    viewport()->update();
+}
+
+void FileList::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    const QList<fs::Entry> &entries = m_model.entries();
+    const int height = rowHeight(), width = viewport()->width();
+    const int first = topRow(), last = std::min(int(entries.size()), first + visibleRows() + 1);
+    for (int row = first; row < last; ++row) {
+        const QRect line(0, (row - first) * height, width, height);
+        const bool current = row == m_current;
+        if (current && hasFocus())
+            painter.fillRect(line, palette().color(QPalette::Highlight));
+        painter.setPen(palette().color(current && hasFocus() ? QPalette::HighlightedText : QPalette::Text));
+        const QString text = fontMetrics().elidedText(entries.at(row).text, Qt::ElideRight, width - 4);
+        painter.drawText(line.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        if (current && !hasFocus()) {
+            painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+            painter.drawRect(line.adjusted(0, 0, -1, -1));
+        }
+    }
+}
+
+void FileList::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+}
+
+void FileList::mousePressEvent(QMouseEvent *event)
+{
+    const int row = topRow() + int(event->position().y()) / rowHeight();
+    if (row < count())
+        setCurrentRow(row);
+    setFocus(Qt::MouseFocusReason);
+}
+
+void FileList::keyPressEvent(QKeyEvent *event)
+{
+    const int at = std::max(m_current, 0);
+    switch (event->key()) {
+    case Qt::Key_Up:
+        setCurrentRow(at - 1);
+        break;
+    case Qt::Key_Down:
+        setCurrentRow(m_current < 0 ? 0 : at + 1);
+        break;
+    case Qt::Key_PageUp:
+        setCurrentRow(at - visibleRows());
+        break;
+    case Qt::Key_PageDown:
+        setCurrentRow(at + visibleRows());
+        break;
+    case Qt::Key_Home:
+        setCurrentRow(0);
+        break;
+    case Qt::Key_End:
+        setCurrentRow(count() - 1);
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void FileList::focusInEvent(QFocusEvent *event)
+{
+    if (m_current < 0 && count() > 0)
+        m_current = topRow();
+    viewport()->update();
+    QAbstractScrollArea::focusInEvent(event);
+}
+
+void FileList::focusOutEvent(QFocusEvent *event)
+{
+    viewport()->update();
+    QAbstractScrollArea::focusOutEvent(event);
 }
 
 Result<std::vector<fs::Entry>> FileList::read(const QByteArray &folder, bool hidden) const
@@ -81,7 +192,8 @@ Status FileList::setPath(const QByteArray &folder)
         return entries.status();
     if (path != m_path) {
         m_model.replace({});
-        scrollToTop();
+        m_current = -1;
+        verticalScrollBar()->setValue(0);
     }
     m_path = path;
     display(std::move(entries).value());
@@ -119,20 +231,22 @@ Status FileList::refresh()
 
 void FileList::display(std::vector<fs::Entry> entries)
 {
-    // The view keeps showing the entry it showed at its top (or the one after it, when that one is
-    // gone); a view at the top stays there, where a run takes its files from.
-    const QModelIndex top = indexAt(QPoint(0, 0));
-    const fs::Entry anchor = top.isValid() ? m_model.entries().at(top.row()) : fs::Entry{};
-    m_model.replace(std::move(entries));
-    // Laid out now rather than at Qt's next idle moment, which a 1 ms timer keeps putting off.
-    executeDelayedItemsLayout();
-    if (!top.isValid() || top.row() == 0) {
-        scrollToTop();
-        return;
-    }
+    // The view keeps showing the entry it showed at its top and keeps the highlighted entry, or
+    // the ones that took their places when they are gone.
     const QList<fs::Entry> &now = m_model.entries();
-    const auto at = std::lower_bound(now.begin(), now.end(), anchor, fs::listedBefore);
-    scrollTo(m_model.index(int(at - now.begin())), QAbstractItemView::PositionAtTop);
+    const auto placeOf = [&now](const std::optional<fs::Entry> &entry) {
+        return entry ? int(std::lower_bound(now.begin(), now.end(), *entry, fs::listedBefore) - now.begin()) : -1;
+    };
+    const auto entryAt = [&now](int row) {
+        return row >= 0 && row < now.size() ? std::optional<fs::Entry>(now.at(row)) : std::nullopt;
+    };
+    const std::optional<fs::Entry> top = entryAt(topRow()), current = entryAt(m_current);
+
+    m_model.replace(std::move(entries));
+    updateScrollRange();
+    verticalScrollBar()->setValue(std::max(0, placeOf(top)));
+    m_current = current ? std::min(placeOf(current), count() - 1) : -1;
+    viewport()->update();
 }
 
 Status FileList::focus()

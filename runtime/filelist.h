@@ -5,7 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
-#include <QListView>
+#include <QAbstractScrollArea>
 
 namespace runtime {
 
@@ -30,7 +30,10 @@ private:
 // The list of one folder's files. Setting the path reads the folder at once; a folder that cannot
 // be read leaves the path and the entries as they were. Hidden files are listed only while the
 // hidden-file setting is on, files that are neither regular files nor links never.
-class FileList : public QListView
+//
+// The view draws only the rows in sight and keeps no per-row layout, so a reading of a large
+// folder costs the view nothing beyond the rows that changed.
+class FileList : public QAbstractScrollArea
 {
     Q_OBJECT
 public:
@@ -53,11 +56,29 @@ public:
     QByteArray entry(int index) const;
     QString entryText(int index) const;
 
+    const FileListModel *model() const { return &m_model; }
+    // The highlighted row, or -1; the user moves it, nothing uses it.
+    int currentRow() const { return m_current; }
+    int topRow() const;
+    int rowHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
     Result<std::vector<fs::Entry>> read(const QByteArray &folder, bool hidden) const;
     void display(std::vector<fs::Entry> entries);
+    void updateScrollRange();
+    int visibleRows() const;
+    void setCurrentRow(int row);
 
     FileListModel m_model;
+    int m_current = -1;
     QByteArray m_path;
     bool m_showHidden = false;
 };

@@ -7,6 +7,7 @@
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -85,6 +86,11 @@ Form::Form(const WindowLook &look, std::span<const ControlRow> controls, std::sp
     setWindowTitle(QString::fromLatin1(look.title));
     setFont(defaultFont());
     setFixedSize(twips::toPixels(look.clientWidth), twips::toPixels(look.clientHeight));
+
+    m_nextFrame.setSingleShot(true);
+    m_nextFrame.setTimerType(Qt::PreciseTimer);
+    connect(&m_nextFrame, &QTimer::timeout, this,
+            [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority); });
 
     for (const LineRow &row : lines)
         place(row);
@@ -223,6 +229,22 @@ void Form::placeAtStartPosition()
         return;
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+bool Form::event(QEvent *event)
+{
+    if (event->type() == QEvent::UpdateRequest) {
+        // Held back until a frame has passed since the last drawing; the repaint manager sends no
+        // other request meanwhile, so the one posted by the frame timer draws everything pending.
+        const qint64 since = m_lastFrame.isValid() ? m_lastFrame.elapsed() : FrameMs;
+        if (since < FrameMs) {
+            if (!m_nextFrame.isActive())
+                m_nextFrame.start(int(FrameMs - since));
+            return true;
+        }
+        m_lastFrame.start();
+    }
+    return QWidget::event(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

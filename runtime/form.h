@@ -3,7 +3,9 @@
 #include "layout.h"
 #include "status.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -51,11 +53,18 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void place(const ControlRow &row);
     void place(const LineRow &row);
     void arrange(std::span<const ControlRow> controls);
+
+    // A window is drawn at most once a frame: a 1 ms timer changes it far more often than a
+    // screen can show, and drawing each change would slow the timer down.
+    static constexpr int FrameMs = 16;
+    QElapsedTimer m_lastFrame;
+    QTimer m_nextFrame;
 
     WindowLook m_look;
     std::span<const ControlRow> m_rows;
