@@ -21,7 +21,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_entries.size())
         return {};
-    return m_entries.at(index.row()).text;
+    return m_entries.at(index.row()).text();
 }
 
 void FileListModel::replace(std::vector<fs::Entry> next)
@@ -113,7 +113,7 @@ void FileList::paintEvent(QPaintEvent *)
         if (current && hasFocus())
             painter.fillRect(line, palette().color(QPalette::Highlight));
         painter.setPen(palette().color(current && hasFocus() ? QPalette::HighlightedText : QPalette::Text));
-        const QString text = fontMetrics().elidedText(entries.at(row).text, Qt::ElideRight, width - 4);
+        const QString text = fontMetrics().elidedText(entries.at(row).text(), Qt::ElideRight, width - 4);
         painter.drawText(line.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
         if (current && !hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
@@ -269,7 +269,7 @@ QString FileList::entryText(int index) const
 {
     if (index < 0 || index >= m_model.entries().size())
         return {};
-    return m_model.entries().at(index).text;
+    return m_model.entries().at(index).text();
 }
 
 } // namespace runtime

@@ -118,18 +118,40 @@ QString displayName(const QByteArray &name)
     return text;
 }
 
-Entry makeEntry(QByteArray name)
+Entry makeEntry(QByteArray name) { return Entry{std::move(name)}; }
+
+QString Entry::text() const { return displayName(name); }
+
+namespace {
+
+bool isPrintableAscii(const QByteArray &name)
 {
-    Entry entry{std::move(name), {}, {}};
-    entry.text = displayName(entry.name);
-    entry.key = entry.text.toCaseFolded();
-    return entry;
+    return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
 }
+
+// Printable ASCII compares as its shown text would, without making the text: Qt's case-insensitive
+// comparison folds A-Z to a-z and compares code units, as this does.
+int compareAsciiIgnoringCase(const QByteArray &a, const QByteArray &b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int(c); };
+        const int x = lower(a[i]), y = lower(b[i]);
+        if (x != y)
+            return x - y;
+    }
+    return int(a.size() - b.size());
+}
+
+} // namespace
 
 bool listedBefore(const Entry &a, const Entry &b)
 {
-    if (const int byKey = a.key.compare(b.key); byKey != 0)
-        return byKey < 0;
+    const int byName = isPrintableAscii(a.name) && isPrintableAscii(b.name)
+                           ? compareAsciiIgnoringCase(a.name, b.name)
+                           : a.text().compare(b.text(), Qt::CaseInsensitive);
+    if (byName != 0)
+        return byName < 0;
     return a.name < b.name;
 }
 

@@ -12,15 +12,17 @@
 // UTF-8, and re-encoding a displayed name can name a different file, so neither is used here.
 namespace runtime::fs {
 
+// One listed name, kept as its exact bytes only: a large folder is read on every tick of a run,
+// and what is shown is made from the bytes for the few rows in sight.
 struct Entry
 {
-    QByteArray name; // the exact bytes of the name
-    QString text;    // the name as shown, with a visible replacement for what cannot be shown
-    QString key;     // case-folded text: the first sort key
+    QByteArray name;
+    // The name as shown, with a visible replacement for what cannot be shown.
+    QString text() const;
 };
 
-// Listing order: case-insensitive by name, ties broken by the exact bytes, so that the order is
-// total and stable from one read to the next.
+// Listing order: case-insensitive by the shown name, ties broken by the exact bytes, so that the
+// order is total and stable from one read to the next.
 bool listedBefore(const Entry &a, const Entry &b);
 
 Entry makeEntry(QByteArray name);

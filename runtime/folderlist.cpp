@@ -73,7 +73,7 @@ Status FolderList::open(const QByteArray &folder, const QByteArray &root)
     }
     if (subfolders) {
         for (const fs::Entry &entry : subfolders.value()) {
-            auto *item = new QTreeWidgetItem(parent, {entry.text});
+            auto *item = new QTreeWidgetItem(parent, {entry.text()});
             item->setIcon(0, closedIcon);
             item->setData(0, PathRole, fs::joinPath(path, entry.name));
         }

@@ -87,16 +87,18 @@ void FileSystemTest::keepsExactBytesOfNames()
     const auto entries = fs::listFiles(folder.path(), false);
     QCOMPARE(entries.value().size(), 1u);
     QCOMPARE(entries.value().front().name, latin1);
-    QCOMPARE(entries.value().front().text, QStringLiteral("caf\uFFFD"));
+    QCOMPARE(entries.value().front().text(), QStringLiteral("caf\uFFFD"));
     QCOMPARE(fs::displayName("a\nb"), QStringLiteral("a\uFFFDb"));
 }
 
 void FileSystemTest::sortsCaseInsensitivelyThenByBytes()
 {
     Folder folder;
-    for (const char *name : {"b", "A", "a", "C", "ä"})
+    for (const char *name : {"b", "A", "a", "C", "ä", "Äb", "a_", "a\nb", "Z"})
         folder.file(name);
-    QCOMPARE(names(fs::listFiles(folder.path(), false)), (QList<QByteArray>{"A", "a", "b", "C", "ä"}));
+    // Plain ASCII names and all others in one order, by the shown text: a newline shows as U+FFFD.
+    QCOMPARE(names(fs::listFiles(folder.path(), false)),
+             (QList<QByteArray>{"A", "a", "a_", "a\nb", "b", "C", "Z", "ä", "Äb"}));
 }
 
 void FileSystemTest::unreadableOrMissingFolderFails_data()
