@@ -14,10 +14,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QLabel>
 
 #include <algorithm>
 #include <cstdio>
@@ -224,15 +224,16 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const double ceiling = tickCeiling();
     std::printf("tick ceiling: %.0f ticks/s (empty 1 ms timer)\n\n", ceiling);
-    std::printf("| files | deleted/s | mean tick (ms) | re-read floor (ms) | tick / floor | rate / ceiling | peak memory (MB) |\n");
+    std::printf("| files | deleted/s | mean tick (ms) | re-read floor (ms) | tick / floor | rate / ceiling | peak "
+                "memory (MB) |\n");
     std::printf("| ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
     for (int n : sizes) {
         const Run run = clearingRun(n);
         const double floor = rereadFloor(n);
         const double tick = run.seconds / (run.deleted + 1); // the last tick finds the list empty
         const double rate = run.deleted / run.seconds;
-        std::printf("| %d | %.0f | %.3f | %.3f | %.2f | %.2f | %.1f |\n", n, rate, tick * 1e3, floor * 1e3, tick / floor,
-                    rate / ceiling, double(run.peak) / 1024.0);
+        std::printf("| %d | %.0f | %.3f | %.3f | %.2f | %.2f | %.1f |\n", n, rate, tick * 1e3, floor * 1e3,
+                    tick / floor, rate / ceiling, double(run.peak) / 1024.0);
         std::fflush(stdout);
         if (run.deleted != n)
             std::printf("(only %d of %d files were deleted)\n", run.deleted, n);

@@ -23,6 +23,8 @@ constexpr quint32 Red = 0x000000FF, Blue = 0x00FF0000;
 
 constexpr WindowLook windowLook{"Moravin - Quendal", 6135, 6015, Border::FixedSingle};
 
+// The layout table, one row a control.
+// clang-format off
 constexpr ControlRow controls[] = {
     {"Text1", K::TextBox, 120, 120, 5655, 285, 0, nullptr},
     {"Command6", K::Button, 5760, 120, 255, 255, 15, "..."},
@@ -54,6 +56,7 @@ constexpr LineRow lines[] = {
     {"Line1", 120, 4440, 120, 5280},
     {"Line2", 6000, 4440, 6000, 5280},
 };
+// clang-format on
 
 } // namespace
 
@@ -70,11 +73,20 @@ Form1::Form1()
     (void)setIcon(applicationIcon()); // the program's own icon, which the help and browse windows take
 }
 
-QString Form1::countLine(int count) { return QString::number(count) + QStringLiteral(" Files Found Within The Folder"); }
+QString Form1::countLine(int count)
+{
+    return QString::number(count) + QStringLiteral(" Files Found Within The Folder");
+}
 
-Status Form1::writeCountLine() { return Label1->setCaption(countLine(File1->count())); }
+Status Form1::writeCountLine()
+{
+    return Label1->setCaption(countLine(File1->count()));
+}
 
-Status Form1::writePathLine() { return Label2->setCaption(File1->pathText()); }
+Status Form1::writePathLine()
+{
+    return Label2->setCaption(File1->pathText());
+}
 
 Status Form1::progressForNewFolder()
 {
@@ -129,7 +141,10 @@ void Form1::Form_Load()
 }
 
 // The close box ends the program, whatever other windows are loaded.
-void Form1::Form_CloseBox() { windows().discardAll(); }
+void Form1::Form_CloseBox()
+{
+    windows().discardAll();
+}
 
 // "Clear Folder" (ignore and continue).
 void Form1::Command1_Click()

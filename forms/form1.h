@@ -52,7 +52,16 @@ public:
     // current-file box, deletes `name` from the listed folder, re-reads the list, gives it the
     // focus, and brings the count line and the progress bar up to date. Ends at the first step
     // that fails and says which; what follows a failure is the caller's.
-    enum TickStep { ShowCurrentFile = 1, WritePath, DeleteFile, ReRead, Focus, WriteCount, AdvanceProgress };
+    enum TickStep
+    {
+        ShowCurrentFile = 1,
+        WritePath,
+        DeleteFile,
+        ReRead,
+        Focus,
+        WriteCount,
+        AdvanceProgress
+    };
     runtime::Stop clearingTick(const QString &currentFile, const QByteArray &name);
 
     // Statements that several handlers share.

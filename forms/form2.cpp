@@ -17,6 +17,8 @@ using K = ControlKind;
 
 constexpr WindowLook windowLook{"My Files Aren't Being Deleted", 5415, 3255, Border::FixedSingle};
 
+// The layout table, one row a control.
+// clang-format off
 constexpr ControlRow controls[] = {
     {"Label1", K::Label, 120, 120, 5175, 495, 0,
      "Most Commonly The Problem For This Is That You Are Trying To Delate A File That Is One Of The Following:",
@@ -34,10 +36,14 @@ constexpr ControlRow controls[] = {
     {"Command1", K::Button, 120, 2640, 5175, 255, 5, "Remove Other Files From Folder"},
     {"Command2", K::Button, 120, 2880, 5175, 255, 6, "OK"},
 };
+// clang-format on
 
 } // namespace
 
-Form2::Form2() : Form(windowLook, controls), Command1(control<Button>("Command1")), Command2(control<Button>("Command2")) {}
+Form2::Form2()
+    : Form(windowLook, controls), Command1(control<Button>("Command1")), Command2(control<Button>("Command2"))
+{
+}
 
 // "Remove Other Files From Folder" (no trapping): a Form3 created by this show starts the retry run.
 void Form2::Command1_Click()

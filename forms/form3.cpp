@@ -16,10 +16,13 @@ using K = ControlKind;
 
 constexpr WindowLook windowLook{"Working... Please Wait!", 3135, 3735, Border::FixedToolWindow};
 
+// The layout table, one row a control.
+// clang-format off
 constexpr ControlRow controls[] = {
     {"Command1", K::Button, 120, 3360, 2895, 255, 1, "Close"},
     {"Timer1", K::Timer, 0, 0, 0, 0, -1, nullptr, {.interval = 1}},
 };
+// clang-format on
 
 } // namespace
 
@@ -81,9 +84,10 @@ void Form3::endHandling(bool allTried, const Failure &failure)
             if (allTried)
                 return messageBox(QStringLiteral("All Removable Files Have Been Removed"), QStringLiteral("Success"),
                                   MessageIcon::Exclamation);
-            return messageBox(QStringLiteral("Not All Removable Files Could Be Removed!\n\nThe program could not %1: %2")
-                                  .arg(failure.operation, failure.reason()),
-                              QStringLiteral("Error"), MessageIcon::Information);
+            return messageBox(
+                QStringLiteral("Not All Removable Files Could Be Removed!\n\nThe program could not %1: %2")
+                    .arg(failure.operation, failure.reason()),
+                QStringLiteral("Error"), MessageIcon::Information);
         },
         [] { return windows().Form1.discard(); },
         [] { return windows().Form1.show(); },

@@ -18,6 +18,8 @@ using K = ControlKind;
 
 constexpr WindowLook windowLook{"Browse", 2055, 2895, Border::FixedToolWindow};
 
+// The layout table, one row a control.
+// clang-format off
 constexpr ControlRow controls[] = {
     {"Label1", K::Label, 0, 0, 2055, 375, 0, "Moravin",
      {.centred = true, .bold = true, .background = 0x00FFFFFF, .fontFamily = "Courier New", .fontPoints = 15.75}},
@@ -25,6 +27,7 @@ constexpr ControlRow controls[] = {
     {"Dir1", K::FolderList, 0, 720, 2055, 1890, 2, nullptr},
     {"Command1", K::Button, 0, 2640, 2055, 255, 3, "OK"},
 };
+// clang-format on
 
 } // namespace
 
@@ -67,7 +70,9 @@ void Form4::Command1_Click()
         [&] { return form1.show(); },
         [&] { return loaded ? form1->writeCountLine() : loaded; },
         [&] { return loaded ? form1->writePathLine() : loaded; },
-        [&] { return loaded ? form1->Text1->setText(fs::displayName(Dir1->path()) + platform::separatorText()) : loaded; },
+        [&] {
+            return loaded ? form1->Text1->setText(fs::displayName(Dir1->path()) + platform::separatorText()) : loaded;
+        },
         [&] { return loaded ? form1->progressForNewFolder() : loaded; },
         [] { return windows().Form4.hide(); },
         [&] { return form1->reportNotLoaded(loaded); },

@@ -18,6 +18,8 @@ using K = ControlKind;
 
 constexpr WindowLook windowLook{"The Program Isn't Working Properly!", 5415, 3255, Border::FixedSingle};
 
+// The layout table, one row a control.
+// clang-format off
 constexpr ControlRow controls[] = {
     {"Label1", K::Label, 120, 120, 5175, 615, 0, nullptr, {.wrap = true}},
     {"Label6", K::Label, 2640, 315, 0, 195, 3, nullptr,
@@ -26,6 +28,7 @@ constexpr ControlRow controls[] = {
     {"Image1", K::Image, 120, 990, 120, 120, -1, nullptr, {.picture = bulletPath}},
     {"Command2", K::Button, 120, 2880, 5175, 255, 2, "OK"},
 };
+// clang-format on
 
 } // namespace
 

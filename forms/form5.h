@@ -18,7 +18,7 @@ public:
 
     runtime::Label *Label1;
     runtime::Label *Label2;
-    runtime::Label *Label6; // the host name, over the gap in Label1's text
+    runtime::Label *Label6;    // the host name, over the gap in Label1's text
     runtime::Button *Command2; // "OK"
 
     void Form_Load();

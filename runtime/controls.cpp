@@ -8,7 +8,10 @@
 
 namespace runtime {
 
-QColor colourFromBgr(quint32 bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)); }
+QColor colourFromBgr(quint32 bgr)
+{
+    return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
+}
 
 Label::Label(QWidget *parent) : QLabel(parent)
 {
@@ -126,7 +129,9 @@ Status TextBox::setText(const QString &text)
 
 Button::Button(QWidget *parent) : QPushButton(parent)
 {
-    setAutoDefault(false);
+    // Enter presses the button that has the focus; no button is a window's default, so Enter
+    // elsewhere presses nothing.
+    setAutoDefault(true);
     setDefault(false);
 }
 
@@ -148,7 +153,10 @@ Status Button::setShown(bool shown)
     return {};
 }
 
-Line::Line(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+Line::Line(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void Line::paintEvent(QPaintEvent *)
 {
@@ -162,7 +170,10 @@ Image::Image(QWidget *parent) : QLabel(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Image::setPicture(const QPixmap &picture) { setPixmap(picture); }
+void Image::setPicture(const QPixmap &picture)
+{
+    setPixmap(picture);
+}
 
 Timer::Timer(QObject *parent, int intervalMs) : QObject(parent)
 {

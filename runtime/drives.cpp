@@ -40,17 +40,17 @@ QByteArray unescape(const QByteArray &field)
 bool isPseudo(const QByteArray &type)
 {
     static const QSet<QByteArray> pseudo = {
-        "proc",     "sysfs",     "devtmpfs", "devpts",     "cgroup",  "cgroup2",   "securityfs", "pstore",
-        "bpf",      "debugfs",   "tracefs",  "mqueue",     "hugetlbfs", "configfs", "fusectl",   "autofs",
-        "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs",   "ramfs",   "squashfs",  "selinuxfs",  "fuse.gvfsd-fuse",
-        "fuse.portal", "tmpfs"};
+        "proc",     "sysfs",     "devtmpfs",        "devpts",      "cgroup",     "cgroup2",   "securityfs",
+        "pstore",   "bpf",       "debugfs",         "tracefs",     "mqueue",     "hugetlbfs", "configfs",
+        "fusectl",  "autofs",    "binfmt_misc",     "efivarfs",    "rpc_pipefs", "nsfs",      "ramfs",
+        "squashfs", "selinuxfs", "fuse.gvfsd-fuse", "fuse.portal", "tmpfs"};
     return pseudo.contains(type);
 }
 
 bool isNetwork(const QByteArray &type)
 {
-    return type.startsWith("nfs") || type == "cifs" || type == "smb3" || type == "smbfs" || type.startsWith("fuse.sshfs") ||
-           type == "9p" || type == "afs";
+    return type.startsWith("nfs") || type == "cifs" || type == "smb3" || type == "smbfs" ||
+           type.startsWith("fuse.sshfs") || type == "9p" || type == "afs";
 }
 
 bool underSystemFolder(const QByteArray &mountPoint)
@@ -84,7 +84,9 @@ QString labelOf(const QByteArray &source)
 
 bool folderExists(const QByteArray &path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -141,8 +143,8 @@ QByteArray driveOf(const QByteArray &path, const std::vector<Drive> &drives)
     QByteArray best = platform::startFolder();
     for (const Drive &drive : drives) {
         const QByteArray &point = drive.mountPoint;
-        const bool inside = path == point || point == platform::startFolder() ||
-                            path.startsWith(point + platform::separator);
+        const bool inside =
+            path == point || point == platform::startFolder() || path.startsWith(point + platform::separator);
         if (inside && point.size() > best.size())
             best = point;
     }

@@ -55,7 +55,10 @@ bool noTrapping(std::initializer_list<Statement> statements)
     return !stop.stopped();
 }
 
-void reportUntrapped(const Failure &failure) { reporter()(failure); }
+void reportUntrapped(const Failure &failure)
+{
+    reporter()(failure);
+}
 
 UntrappedReporter setUntrappedReporter(UntrappedReporter next)
 {

@@ -40,6 +40,9 @@ void reportUntrapped(const Failure &failure);
 UntrappedReporter setUntrappedReporter(UntrappedReporter reporter);
 
 // A statement made of actions that cannot fail.
-inline Status done() { return {}; }
+inline Status done()
+{
+    return {};
+}
 
 } // namespace runtime

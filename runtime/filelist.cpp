@@ -47,8 +47,7 @@ void FileListModel::replace(std::vector<fs::Entry> next)
             continue;
         }
         auto insertEnd = incoming;
-        while (insertEnd != next.end() &&
-               (row >= m_entries.size() || fs::listedBefore(*insertEnd, m_entries.at(row))))
+        while (insertEnd != next.end() && (row >= m_entries.size() || fs::listedBefore(*insertEnd, m_entries.at(row))))
             ++insertEnd;
         if (insertEnd == incoming) // same place in the order, other entry: not reachable with a total order
             ++insertEnd;
@@ -75,11 +74,20 @@ FileList::FileList(QWidget *parent) : QAbstractScrollArea(parent)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), [this] { viewport()->update(); });
 }
 
-int FileList::rowHeight() const { return fontMetrics().height() + 1; }
+int FileList::rowHeight() const
+{
+    return fontMetrics().height() + 1;
+}
 
-int FileList::visibleRows() const { return std::max(1, viewport()->height() / rowHeight()); }
+int FileList::visibleRows() const
+{
+    return std::max(1, viewport()->height() / rowHeight());
+}
 
-int FileList::topRow() const { return verticalScrollBar()->value(); }
+int FileList::topRow() const
+{
+    return verticalScrollBar()->value();
+}
 
 void FileList::updateScrollRange()
 {
@@ -208,7 +216,10 @@ Status FileList::setPathFromText(const QString &text)
     return setPath(folder.value());
 }
 
-QString FileList::pathText() const { return fs::displayName(m_path); }
+QString FileList::pathText() const
+{
+    return fs::displayName(m_path);
+}
 
 Status FileList::setShowHidden(bool on)
 {
@@ -256,7 +267,10 @@ Status FileList::focus()
     return {};
 }
 
-int FileList::count() const { return static_cast<int>(m_model.entries().size()); }
+int FileList::count() const
+{
+    return static_cast<int>(m_model.entries().size());
+}
 
 QByteArray FileList::entry(int index) const
 {

@@ -4,8 +4,8 @@
 #include "status.h"
 
 #include <QAbstractListModel>
-#include <QList>
 #include <QAbstractScrollArea>
+#include <QList>
 
 namespace runtime {
 

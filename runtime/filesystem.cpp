@@ -18,7 +18,10 @@ namespace runtime::fs {
 
 namespace {
 
-QString op(const char *what) { return QString::fromLatin1(what); }
+QString op(const char *what)
+{
+    return QString::fromLatin1(what);
+}
 
 struct FdCloser
 {
@@ -43,7 +46,12 @@ private:
     int m_fd;
 };
 
-enum class Kind { File, Folder, Other };
+enum class Kind
+{
+    File,
+    Folder,
+    Other
+};
 
 // The kind of a directory entry: the entry's own type where the directory read gives it, one stat
 // where it does not, and for links the kind of what they lead to (a link to a folder is a folder;
@@ -51,7 +59,9 @@ enum class Kind { File, Folder, Other };
 Kind kindOf(int dirFd, const dirent &entry)
 {
     unsigned char type = entry.d_type;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (type == DT_UNKNOWN) {
         if (::fstatat(dirFd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             return Kind::Other;
@@ -106,7 +116,10 @@ template <class Keep> Result<std::vector<Entry>> readFolder(const QByteArray &fo
 
 } // namespace
 
-bool isHiddenName(const QByteArray &name) { return name.startsWith('.'); }
+bool isHiddenName(const QByteArray &name)
+{
+    return name.startsWith('.');
+}
 
 QString displayName(const QByteArray &name)
 {
@@ -118,9 +131,15 @@ QString displayName(const QByteArray &name)
     return text;
 }
 
-Entry makeEntry(QByteArray name) { return Entry{std::move(name)}; }
+Entry makeEntry(QByteArray name)
+{
+    return Entry{std::move(name)};
+}
 
-QString Entry::text() const { return displayName(name); }
+QString Entry::text() const
+{
+    return displayName(name);
+}
 
 namespace {
 
@@ -227,7 +246,9 @@ Status deleteFile(const QByteArray &folder, const QByteArray &name)
 
     // Look at the entry again just before removing it, relative to the open folder and without
     // following a link: it may have changed since the folder was listed.
-    struct statx stx{};
+    struct statx stx
+    {
+    };
     if (::statx(dir.get(), name.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MODE,
                 &stx) != 0)
         return Status::fromErrno(operation, errno);
@@ -237,7 +258,9 @@ Status deleteFile(const QByteArray &folder, const QByteArray &name)
     if (!S_ISREG(stx.stx_mode) && !link)
         return Status::fail(operation, op("the file is a system file"));
     // A link to a folder is not a file of the list, and is not removed in its place.
-    struct stat target{};
+    struct stat target
+    {
+    };
     if (link && ::fstatat(dir.get(), name.constData(), &target, 0) == 0 && S_ISDIR(target.st_mode))
         return Status::fromErrno(operation, EISDIR);
     if (stx.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))

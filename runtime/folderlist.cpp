@@ -19,7 +19,9 @@ constexpr int PathRole = Qt::UserRole;
 
 bool isFolder(const QByteArray &path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -65,7 +67,8 @@ Status FolderList::open(const QByteArray &folder, const QByteArray &root)
     const QIcon closedIcon = folderPicture(false);
     QTreeWidgetItem *parent = nullptr;
     for (const QByteArray &link : chain) {
-        const QString text = link == root ? fs::displayName(root) : fs::displayName(link.mid(link.lastIndexOf(platform::separator) + 1));
+        const QString text =
+            link == root ? fs::displayName(root) : fs::displayName(link.mid(link.lastIndexOf(platform::separator) + 1));
         auto *item = parent ? new QTreeWidgetItem(parent, {text}) : new QTreeWidgetItem(this, {text});
         item->setIcon(0, openIcon);
         item->setData(0, PathRole, link);

@@ -75,7 +75,10 @@ QFont fontOf(const char *family, double points)
     return font;
 }
 
-QFont defaultFont() { return fontOf("MS Sans Serif", 8.25); }
+QFont defaultFont()
+{
+    return fontOf("MS Sans Serif", 8.25);
+}
 
 Form::Form(const WindowLook &look, std::span<const ControlRow> controls, std::span<const LineRow> lines)
     : QWidget(nullptr), m_look(look), m_rows(controls)

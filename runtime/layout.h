@@ -6,7 +6,19 @@
 // window is created at every load.
 namespace runtime {
 
-enum class ControlKind { TextBox, Button, Label, LinkLabel, FileList, ProgressBar, Image, Timer, DriveList, FolderList };
+enum class ControlKind
+{
+    TextBox,
+    Button,
+    Label,
+    LinkLabel,
+    FileList,
+    ProgressBar,
+    Image,
+    Timer,
+    DriveList,
+    FolderList
+};
 
 inline constexpr quint32 DefaultColour = 0xFFFFFFFF;
 
@@ -46,7 +58,11 @@ struct LineRow
     int x1, y1, x2, y2;
 };
 
-enum class Border { FixedSingle, FixedToolWindow };
+enum class Border
+{
+    FixedSingle,
+    FixedToolWindow
+};
 
 struct WindowLook
 {

@@ -43,7 +43,8 @@ QList<IconImage> readIconFile(const QByteArray &bytes)
         if (offset + 40 > size || offset + length > size)
             continue;
         const int width = int(u32(offset + 4)), height = int(u32(offset + 8)) / 2, bits = u16(offset + 14);
-        if (width <= 0 || width > 256 || height != width || u32(offset + 16) != 0 || (bits != 4 && bits != 8 && bits != 32))
+        if (width <= 0 || width > 256 || height != width || u32(offset + 16) != 0 ||
+            (bits != 4 && bits != 8 && bits != 32))
             continue;
         const std::size_t palette = offset + u32(offset);
         const std::size_t colours = palette + (bits <= 8 ? 4u << bits : 0);
@@ -64,8 +65,8 @@ QList<IconImage> readIconFile(const QByteArray &bytes)
                     out[x] = qRgba(p[2], p[1], p[0], transparent ? 0 : p[3]);
                     continue;
                 }
-                const int index = bits == 8 ? data[row + std::size_t(x)]
-                                            : (data[row + std::size_t(x / 2)] >> (x % 2 ? 0 : 4)) & 0xf;
+                const int index =
+                    bits == 8 ? data[row + std::size_t(x)] : (data[row + std::size_t(x / 2)] >> (x % 2 ? 0 : 4)) & 0xf;
                 const uchar *p = data + palette + 4 * std::size_t(index);
                 out[x] = transparent ? qRgba(0, 0, 0, 0) : qRgb(p[2], p[1], p[0]);
             }
@@ -109,9 +110,9 @@ QCursor handCursor()
     cache->setObjectName(QLatin1String(name));
     // A cursor file keeps the hot spot where an icon's directory entry keeps planes and bit count.
     const QList<IconImage> images = readIconFile(resourceBytes(":/quendal/hand.cur"));
-    cache->cursor = images.isEmpty() ? QCursor(Qt::PointingHandCursor)
-                                     : QCursor(QPixmap::fromImage(images.front().image), images.front().hotX,
-                                               images.front().hotY);
+    cache->cursor = images.isEmpty()
+                        ? QCursor(Qt::PointingHandCursor)
+                        : QCursor(QPixmap::fromImage(images.front().image), images.front().hotX, images.front().hotY);
     return cache->cursor;
 }
 
@@ -132,6 +133,9 @@ QIcon folderPicture(bool open)
     return QIcon(picture);
 }
 
-QPixmap bulletPicture() { return QPixmap(QString::fromLatin1(bulletPath)); }
+QPixmap bulletPicture()
+{
+    return QPixmap(QString::fromLatin1(bulletPath));
+}
 
 } // namespace runtime

@@ -9,7 +9,13 @@
 namespace runtime::platform {
 
 inline constexpr char separator = '/';
-inline QByteArray startFolder() { return QByteArrayLiteral("/"); }
-inline QString separatorText() { return QString(QLatin1Char(separator)); }
+inline QByteArray startFolder()
+{
+    return QByteArrayLiteral("/");
+}
+inline QString separatorText()
+{
+    return QString(QLatin1Char(separator));
+}
 
 } // namespace runtime::platform

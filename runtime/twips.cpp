@@ -14,7 +14,10 @@ double dotsPerInch()
     return 96.0;
 }
 
-int toPixels(int twips) { return static_cast<int>(std::lround(twips * dotsPerInch() / 1440.0)); }
+int toPixels(int twips)
+{
+    return static_cast<int>(std::lround(twips * dotsPerInch() / 1440.0));
+}
 
 QRect toPixels(int left, int top, int width, int height)
 {

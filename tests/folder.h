@@ -58,7 +58,10 @@ public:
             file(QString::asprintf(pattern, i).toLatin1());
     }
     void folder(const QByteArray &name) const { ::mkdir(at(name).constData(), 0755); }
-    void link(const QByteArray &name, const QByteArray &target) const { (void)::symlink(target.constData(), at(name).constData()); }
+    void link(const QByteArray &name, const QByteArray &target) const
+    {
+        (void)::symlink(target.constData(), at(name).constData());
+    }
     void fifo(const QByteArray &name) const { ::mkfifo(at(name).constData(), 0644); }
     void socket(const QByteArray &name) const
     {
@@ -74,7 +77,9 @@ public:
     }
     bool exists(const QByteArray &name) const
     {
-        struct stat st{};
+        struct stat st
+        {
+        };
         return ::lstat(at(name).constData(), &st) == 0;
     }
 
@@ -82,6 +87,9 @@ private:
     QTemporaryDir m_dir;
 };
 
-inline bool runningAsRoot() { return ::geteuid() == 0; }
+inline bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
 
 } // namespace testing

@@ -4,8 +4,8 @@
 // untrapped failures.
 
 #include "failure.h"
-#include "windowset.h"
 #include "folder.h"
+#include "windowset.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,8 +52,7 @@ private:
 class Untrapped
 {
 public:
-    Untrapped()
-        : m_previous(runtime::setUntrappedReporter([this](const runtime::Failure &f) { failures.append(f); }))
+    Untrapped() : m_previous(runtime::setUntrappedReporter([this](const runtime::Failure &f) { failures.append(f); }))
     {
     }
     ~Untrapped() { runtime::setUntrappedReporter(m_previous); }

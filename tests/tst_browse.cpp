@@ -178,16 +178,16 @@ private Q_SLOTS:
     void okStopsARunThatIsGoing()
     {
         Folder running, other;
-        running.files(300);
+        running.files(1000);
         (void)form1().Text1->setText(running.text());
         form1().Command2->click();
         form1().Command1->click();
-        QTRY_VERIFY(form1().File1->count() < 300);
+        QTRY_VERIFY(form1().File1->count() < 1000);
         browse();
         QVERIFY(form4().Dir1->open(other.path()).ok());
         form4().Command1->click();
         QVERIFY(!form1().Timer1->enabled());
-        QVERIFY(running.exists("file00299"));
+        QVERIFY(running.exists("file00999"));
     }
 
     void choosingADriveMovesTheFolderListToItsRoot()
@@ -196,7 +196,8 @@ private Q_SLOTS:
         drive.folder("inside");
         browse();
         Form4 &f = form4();
-        f.Drive1->setDrives({{"/", {}, {}}, {drive.path(), QStringLiteral("USB"), {}}, {drive.at("unplugged"), {}, {}}});
+        f.Drive1->setDrives(
+            {{"/", {}, {}}, {drive.path(), QStringLiteral("USB"), {}}, {drive.at("unplugged"), {}, {}}});
         f.Drive1->setCurrentIndex(1);
         Q_EMIT f.Drive1->changed();
         QCOMPARE(f.Dir1->path(), drive.path());
@@ -214,17 +215,16 @@ private Q_SLOTS:
 
     void drivesAreTheFileSystemsAUserWouldBrowse()
     {
-        const QByteArray mountInfo =
-            "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
-            "23 22 0:5 / /proc rw - proc proc rw\n"
-            "24 22 0:6 / /sys rw - sysfs sysfs rw\n"
-            "25 22 0:7 / /run rw - tmpfs tmpfs rw\n"
-            "26 24 0:8 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n"
-            "27 22 8:2 / /home rw - ext4 /dev/sda2 rw\n"
-            "28 22 8:17 / /media/usb\\040stick rw shared:1 - vfat /dev/sdb1 rw\n"
-            "29 22 0:40 / /mnt/share rw - nfs4 server:/export rw\n"
-            "30 22 8:1 /etc/hosts /etc/hosts rw - ext4 /dev/sda1 rw\n"
-            "31 22 0:9 / /dev rw - devtmpfs udev rw\n";
+        const QByteArray mountInfo = "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                     "23 22 0:5 / /proc rw - proc proc rw\n"
+                                     "24 22 0:6 / /sys rw - sysfs sysfs rw\n"
+                                     "25 22 0:7 / /run rw - tmpfs tmpfs rw\n"
+                                     "26 24 0:8 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n"
+                                     "27 22 8:2 / /home rw - ext4 /dev/sda2 rw\n"
+                                     "28 22 8:17 / /media/usb\\040stick rw shared:1 - vfat /dev/sdb1 rw\n"
+                                     "29 22 0:40 / /mnt/share rw - nfs4 server:/export rw\n"
+                                     "30 22 8:1 /etc/hosts /etc/hosts rw - ext4 /dev/sda1 rw\n"
+                                     "31 22 0:9 / /dev rw - devtmpfs udev rw\n";
         const auto drives = runtime::drives::parseMountInfo(
             mountInfo, [](const QByteArray &path) { return path != QByteArray("/etc/hosts"); });
         QList<QByteArray> points;

@@ -146,11 +146,11 @@ private Q_SLOTS:
     {
         QFETCH(bool, byKey);
         Folder folder;
-        folder.files(400);
+        folder.files(1000);
         load(folder);
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         form().Command1->click();
-        QTRY_VERIFY(form().File1->count() < 400);
+        QTRY_VERIFY(form().File1->count() < 1000);
         if (byKey) {
             form().Text1->setFocus();
             QTest::keyClick(form().windowHandle(), Qt::Key_A, Qt::AltModifier);
@@ -164,13 +164,13 @@ private Q_SLOTS:
         QCOMPARE(form().File1->count(), left);
         // Each tick was whole: the list, the count line and the bar agree.
         QCOMPARE(form().Label1->caption(), Form1::countLine(left));
-        QCOMPARE(progress(ProgressBar::Value), float(400 - left));
+        QCOMPARE(progress(ProgressBar::Value), float(1000 - left));
     }
 
     void loadingAFolderStopsARun()
     {
         Folder first, second;
-        first.files(300);
+        first.files(1000);
         second.files(5);
         load(first);
         form().Command1->click();
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QVERIFY(!form().Timer1->enabled());
         QTest::qWait(20);
         QCOMPARE(form().File1->count(), 5);
-        QVERIFY(first.exists("file00299"));
+        QVERIFY(first.exists("file00999"));
     }
 
     void runGoesOnWhileTheWindowIsHidden()
@@ -197,15 +197,13 @@ private Q_SLOTS:
     {
         Folder parent;
         parent.folder("inner");
-        Folder *unused = nullptr;
-        (void)unused;
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < 1000; ++i)
             parent.file("inner/f" + QByteArray::number(i));
         (void)form().Text1->setText(QString::fromLocal8Bit(parent.at("inner")));
         form().Command2->click();
-        QCOMPARE(form().File1->count(), 200);
+        QCOMPARE(form().File1->count(), 1000);
         form().Command1->click();
-        QTRY_VERIFY(form().File1->count() < 200);
+        QTRY_VERIFY(form().File1->count() < 1000);
         ::rename(parent.at("inner").constData(), parent.at("moved").constData());
         QTRY_VERIFY(!form().Timer1->enabled());
         QVERIFY(form().File1->count() > 0);

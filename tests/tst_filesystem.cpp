@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QTest>
 
-#include <sys/ioctl.h>
 #include <linux/fs.h>
+#include <sys/ioctl.h>
 
 using namespace runtime;
 using testing::Folder;
@@ -47,12 +47,11 @@ void FileSystemTest::listsOnlyFilesAndLinksToFiles_data()
 {
     QTest::addColumn<bool>("hidden");
     QTest::addColumn<QList<QByteArray>>("expected");
-    QTest::newRow("hidden off") << false
-                                << QList<QByteArray>{"-dash", "a b", "back\\slash", "dangling", "line\nbreak", "plain",
-                                                     "read-only", "to-file"};
+    QTest::newRow("hidden off") << false << QList<QByteArray>{"-dash",       "a b",   "back\\slash", "dangling",
+                                                              "line\nbreak", "plain", "read-only",   "to-file"};
     QTest::newRow("hidden on") << true
-                               << QList<QByteArray>{"-dash", ".hidden", "a b", "back\\slash", "dangling", "line\nbreak",
-                                                    "plain", "read-only", "to-file"};
+                               << QList<QByteArray>{"-dash",       ".hidden", "a b",       "back\\slash", "dangling",
+                                                    "line\nbreak", "plain",   "read-only", "to-file"};
 }
 
 void FileSystemTest::listsOnlyFilesAndLinksToFiles()

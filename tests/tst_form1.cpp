@@ -71,8 +71,8 @@ private Q_SLOTS:
     void autoSizedLabelsFitTheirCaptions()
     {
         Form1 &f = form();
-        for (runtime::Label *label : {f.Label1, f.Label3, static_cast<runtime::Label *>(f.Label4),
-                                      static_cast<runtime::Label *>(f.Label5)}) {
+        for (runtime::Label *label :
+             {f.Label1, f.Label3, static_cast<runtime::Label *>(f.Label4), static_cast<runtime::Label *>(f.Label5)}) {
             QVERIFY(label->autoSize());
             QCOMPARE(label->size(), label->sizeHint());
         }
@@ -121,8 +121,8 @@ private Q_SLOTS:
     void tabOrderFollowsTheTabIndexes()
     {
         Form1 &f = form();
-        const QList<QWidget *> expected = {f.Text1, f.Command1, f.Command2, f.Text2, f.Command3, f.File1,
-                                           f.Command4, f.Command6, f.Command7, f.Text1};
+        const QList<QWidget *> expected = {f.Text1, f.Command1, f.Command2, f.Text2,    f.Command3,
+                                           f.File1, f.Command4, f.Command6, f.Command7, f.Text1};
         QWidget *at = f.Text1;
         for (QWidget *next : expected.mid(1)) {
             do
@@ -201,7 +201,8 @@ private Q_SLOTS:
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen.front().title, QStringLiteral("Error"));
         QCOMPARE(boxes.seen.front().icon, QMessageBox::Information);
-        QCOMPARE(boxes.seen.front().text, QStringLiteral("This Folder Cannot Be Found, Make Sure The Path Is Correct!"));
+        QCOMPARE(boxes.seen.front().text,
+                 QStringLiteral("This Folder Cannot Be Found, Make Sure The Path Is Correct!"));
         QCOMPARE(form().File1->path(), before.path());
         QCOMPARE(form().Label1->caption(), QStringLiteral("2 Files Found Within The Folder"));
         QCOMPARE(form().Label2->caption(), before.text());

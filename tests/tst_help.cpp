@@ -76,7 +76,8 @@ private Q_SLOTS:
         for (const char *image : {"Image1", "Image2", "Image3"})
             QCOMPARE(f.findChild<QWidget *>(QLatin1String(image))->size(), QSize(8, 8));
         QCOMPARE(f.findChild<QWidget *>(QStringLiteral("Image1"))->pos(), QPoint(8, 58));
-        f.Command2->click();
+        f.Command2->setFocus();
+        QTest::keyClick(f.Command2, Qt::Key_Return);
         QVERIFY(!windows->Form2.loaded());
         QVERIFY(form1().isVisible());
         QCOMPARE(form1().File1->path(), folder.path()); // as it stood
@@ -120,13 +121,13 @@ private Q_SLOTS:
     {
         Folder parent;
         parent.folder("inner");
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < 1000; ++i)
             parent.file("inner/f" + QByteArray::number(i));
         (void)form1().Text1->setText(QString::fromLocal8Bit(parent.at("inner")));
         form1().Command2->click();
         testing::MessageBoxes boxes;
         startRetryRun();
-        QTRY_VERIFY(form1().File1->count() < 300);
+        QTRY_VERIFY(form1().File1->count() < 1000);
         ::rename(parent.at("inner").constData(), parent.at("moved").constData());
         waitForTheEnd();
         QTRY_COMPARE(boxes.seen.size(), 1);
@@ -138,11 +139,11 @@ private Q_SLOTS:
     void closeDuringARetryRunStopsItSilently()
     {
         Folder folder;
-        folder.files(400);
+        folder.files(1000);
         load(folder);
         testing::MessageBoxes boxes;
         startRetryRun();
-        QTRY_VERIFY(form1().File1->count() < 400);
+        QTRY_VERIFY(form1().File1->count() < 1000);
         windows->Form3->Command1->click();
         QVERIFY(!windows->Form3.loaded());
         QVERIFY(form1().isVisible());
@@ -237,7 +238,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(f.Label6, Qt::LeftButton);
         QVERIFY(f.isVisible());
-        f.Command2->click();
+        QTest::keyClick(f.Command2, Qt::Key_Space);
         QVERIFY(!windows->Form5.loaded());
         QVERIFY(form1().isVisible());
     }

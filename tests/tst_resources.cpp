@@ -127,9 +127,9 @@ private Q_SLOTS:
                 colours.insert(hand.pixels[i]);
         }
         QCOMPARE(colours, (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(128, 128, 128), qRgb(0, 0, 255)}));
-        QVERIFY(!hand.transparent[1 * 32 + 12]);  // the fingertip
-        QVERIFY(hand.transparent[0 * 32 + 12]);   // nothing above it
-        QVERIFY(hand.transparent[1 * 32 + 10]);   // the finger stands alone at the top
+        QVERIFY(!hand.transparent[1 * 32 + 12]); // the fingertip
+        QVERIFY(hand.transparent[0 * 32 + 12]);  // nothing above it
+        QVERIFY(hand.transparent[1 * 32 + 10]);  // the finger stands alone at the top
         // The cuff is blue and lies below the hand.
         int firstBlueRow = -1;
         for (int i = 0; i < hand.pixels.size() && firstBlueRow < 0; ++i) {

@@ -127,8 +127,8 @@ private Q_SLOTS:
         Folder folder; // an empty folder: a retry run started here deletes nothing
         Form1 &form1 = windows->Form1.touch();
         QVERIFY(form1.File1->setPath(folder.path()).ok());
-        runtime::WindowSlotBase *slots[] = {nullptr, nullptr, &windows->Form2, &windows->Form3, &windows->Form4,
-                                            &windows->Form5};
+        runtime::WindowSlotBase *slots[] = {nullptr,         nullptr,         &windows->Form2,
+                                            &windows->Form3, &windows->Form4, &windows->Form5};
         (void)slots[window]->show();
         (void)windows->Form1.hide();
         testing::MessageBoxes boxes;
@@ -182,8 +182,8 @@ private Q_SLOTS:
         QFETCH(bool, tool);
         Folder folder;
         windows->Form1->File1->setPath(folder.path()).ok();
-        runtime::WindowSlotBase *slots[] = {nullptr, &windows->Form1, &windows->Form2, &windows->Form3,
-                                            &windows->Form4, &windows->Form5};
+        runtime::WindowSlotBase *slots[] = {nullptr,         &windows->Form1, &windows->Form2,
+                                            &windows->Form3, &windows->Form4, &windows->Form5};
         (void)slots[window]->show();
         const runtime::Form *form = slots[window]->form();
         QCOMPARE(form->windowTitle(), title);

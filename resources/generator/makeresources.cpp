@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -40,7 +40,10 @@ public:
     QByteArray bytes;
 };
 
-int stride(int width, int bitsPerPixel) { return ((width * bitsPerPixel + 31) / 32) * 4; }
+int stride(int width, int bitsPerPixel)
+{
+    return ((width * bitsPerPixel + 31) / 32) * 4;
+}
 
 // Pixels as palette indices, top row first.
 using Picture = std::vector<std::vector<int>>;
@@ -245,7 +248,8 @@ int main(int argc, char **argv)
     std::vector<Frame> iconFrames;
     for (int bits : {4, 8, 32}) {
         for (int size : {48, 32, 24, 16})
-            iconFrames.push_back({iconPicture(size), bits, std::vector<std::vector<bool>>(size, std::vector<bool>(size))});
+            iconFrames.push_back(
+                {iconPicture(size), bits, std::vector<std::vector<bool>>(size, std::vector<bool>(size))});
     }
 
     Picture hand(32, std::vector<int>(32, Black));
