@@ -8,11 +8,8 @@ namespace runtime {
 
 WindowSet::WindowSet() = default;
 
-WindowSet::~WindowSet()
-{
-    m_end = [] {};
-    discardAll();
-}
+// The slots belong to the derived set, which discards its windows before they go.
+WindowSet::~WindowSet() = default;
 
 bool WindowSet::anyLoaded() const
 {
@@ -41,16 +38,14 @@ void WindowSet::discarded()
 
 Form &WindowSlotBase::touchForm()
 {
-    if (!m_form) {
-        Form *form = create();
-        m_form = form;
-        form->placeAtStartPosition();
-        form->runLoadHandler();
-        // A Load handler that discards its own window leaves a new one to be made by the next touch.
-        if (!m_form)
-            return touchForm();
-    }
-    return *m_form;
+    if (m_form)
+        return *m_form;
+    Form *form = create();
+    m_form = form;
+    form->placeAtStartPosition();
+    form->runLoadHandler();
+    // Were it discarded by its own Load handler, the window still lives until the next event.
+    return *form;
 }
 
 Status WindowSlotBase::show()

@@ -1,8 +1,7 @@
 #include "drives.h"
 #include "form1.h"
 #include "form4.h"
-#include "support.h"
-#include "windows.h"
+#include "windowsfixture.h"
 
 #include <QTest>
 
@@ -15,7 +14,7 @@ class BrowseTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<app::Windows> windows;
+    testing::FreshWindows windows;
 
     Form1 &form1() { return windows->Form1.touch(); }
     Form4 &form4() { return windows->Form4.touch(); }
@@ -50,15 +49,10 @@ class BrowseTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        windows = std::make_unique<app::Windows>();
-        windows->setProgramEnd([] {});
+        windows.start();
         (void)windows->Form1.show();
     }
-    void cleanup()
-    {
-        testing::discardEverything(*windows);
-        windows.reset();
-    }
+    void cleanup() { windows.finish(); }
 
     void opensTheCurrentFolderWithItsChainAndSubfolders()
     {

@@ -1,6 +1,5 @@
 #include "form1.h"
-#include "support.h"
-#include "windows.h"
+#include "windowsfixture.h"
 
 #include <QTest>
 
@@ -13,7 +12,7 @@ class ClearingTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<app::Windows> windows;
+    testing::FreshWindows windows;
 
     Form1 &form() { return windows->Form1.touch(); }
     float progress(int id) { return form().ProgressBar1->readProperty(id).value(); }
@@ -33,15 +32,10 @@ class ClearingTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        windows = std::make_unique<app::Windows>();
-        windows->setProgramEnd([] {});
+        windows.start();
         (void)windows->Form1.show();
     }
-    void cleanup()
-    {
-        testing::discardEverything(*windows);
-        windows.reset();
-    }
+    void cleanup() { windows.finish(); }
 
     void runClearsAFolderOfPlainFiles()
     {

@@ -1,6 +1,5 @@
 #include "form1.h"
-#include "support.h"
-#include "windows.h"
+#include "windowsfixture.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -15,7 +14,7 @@ class Form1Test : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<app::Windows> windows;
+    testing::FreshWindows windows;
 
     Form1 &form() { return windows->Form1.touch(); }
     float progress(int id) { return form().ProgressBar1->readProperty(id).value(); }
@@ -26,16 +25,8 @@ class Form1Test : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        windows = std::make_unique<app::Windows>();
-        windows->setProgramEnd([] {});
-    }
-    void cleanup()
-    {
-        testing::discardEverything(*windows);
-        windows.reset();
-    }
+    void init() { windows.start(); }
+    void cleanup() { windows.finish(); }
 
     void controlsStandWhereTheLayoutPutsThem_data()
     {

@@ -2,8 +2,7 @@
 #include "form2.h"
 #include "form3.h"
 #include "form5.h"
-#include "support.h"
-#include "windows.h"
+#include "windowsfixture.h"
 
 #include <QTest>
 
@@ -16,7 +15,7 @@ class HelpTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<app::Windows> windows;
+    testing::FreshWindows windows;
     int programEnds = 0;
 
     Form1 &form1() { return windows->Form1.touch(); }
@@ -51,15 +50,13 @@ class HelpTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        windows = std::make_unique<app::Windows>();
         programEnds = 0;
-        windows->setProgramEnd([this] { ++programEnds; });
+        windows.start([this] { ++programEnds; });
         (void)windows->Form1.show();
     }
     void cleanup()
     {
-        testing::discardEverything(*windows);
-        windows.reset();
+        windows.finish();
         QCOMPARE(testing::visibleWindows(), 0);
     }
 

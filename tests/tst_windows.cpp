@@ -4,8 +4,7 @@
 #include "form3.h"
 #include "form4.h"
 #include "form5.h"
-#include "support.h"
-#include "windows.h"
+#include "windowsfixture.h"
 
 #include <QFontInfo>
 #include <QTest>
@@ -19,21 +18,19 @@ class WindowsTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<app::Windows> windows;
+    testing::FreshWindows windows;
     int programEnds = 0;
 
 private Q_SLOTS:
     void init()
     {
-        windows = std::make_unique<app::Windows>();
         programEnds = 0;
-        windows->setProgramEnd([this] { ++programEnds; });
+        windows.start([this] { ++programEnds; });
     }
 
     void cleanup()
     {
-        testing::discardEverything(*windows);
-        windows.reset();
+        windows.finish();
         QCOMPARE(testing::visibleWindows(), 0);
     }
 
