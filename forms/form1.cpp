@@ -1,8 +1,5 @@
 #include "form1.h"
 
-#include "form2.h"
-#include "form4.h"
-#include "form5.h"
 #include "messagebox.h"
 #include "pictures.h"
 #include "platform.h"

@@ -187,15 +187,10 @@ void FileList::focusOutEvent(QFocusEvent *event)
     QAbstractScrollArea::focusOutEvent(event);
 }
 
-Result<std::vector<fs::Entry>> FileList::read(const QByteArray &folder, bool hidden) const
-{
-    return fs::listFiles(folder, hidden);
-}
-
 Status FileList::setPath(const QByteArray &folder)
 {
     const QByteArray path = fs::withoutTrailingSeparators(folder);
-    auto entries = read(path, m_showHidden);
+    auto entries = fs::listFiles(path, m_showHidden);
     if (!entries)
         return entries.status();
     if (path != m_path) {
@@ -223,7 +218,7 @@ QString FileList::pathText() const
 
 Status FileList::setShowHidden(bool on)
 {
-    auto entries = read(m_path, on);
+    auto entries = fs::listFiles(m_path, on);
     if (!entries)
         return entries.status();
     m_showHidden = on;
@@ -233,7 +228,7 @@ Status FileList::setShowHidden(bool on)
 
 Status FileList::refresh()
 {
-    auto entries = read(m_path, m_showHidden);
+    auto entries = fs::listFiles(m_path, m_showHidden);
     if (!entries)
         return entries.status();
     display(std::move(entries).value());

@@ -71,7 +71,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    Result<std::vector<fs::Entry>> read(const QByteArray &folder, bool hidden) const;
     void display(std::vector<fs::Entry> entries);
     void updateScrollRange();
     int visibleRows() const;
