@@ -83,11 +83,12 @@ double rereadFloor(int count)
     QElapsedTimer clock;
     clock.start();
     int deleted = 0;
+    const auto open = runtime::fs::OpenFolder::open(folder);
     for (;;) {
-        const auto entries = runtime::fs::listFiles(folder, false);
+        const auto entries = open.value().listFiles(false);
         if (!entries || entries.value().empty())
             break;
-        if (!runtime::fs::deleteFile(folder, entries.value().front().name).ok())
+        if (!open.value().deleteFile(entries.value().front().name).ok())
             break;
         ++deleted;
     }

@@ -119,7 +119,7 @@ Stop Form1::clearingTick(const QString &currentFile, const QByteArray &name)
     return untilFirstFailure({
         [&] { return Text2->setText(currentFile); },
         [&] { return writePathLine(); }, // the folder whose files go, not the folder box's text
-        [&] { return fs::deleteFile(File1->path(), name); },
+        [&] { return File1->deleteFile(name); },
         [&] { return File1->refresh(); },
         [&] { return File1->focus(); },
         [&] { return writeCountLine(); },
@@ -159,7 +159,7 @@ void Form1::Command2_Click()
     Status loaded;
     ignoreAndContinue({
         [&] { return Timer1->setEnabled(false); },
-        [&] { return loaded = reportNotLoaded(File1->setPathFromText(Text1->text())); },
+        [&] { return loaded = reportNotLoaded(File1->setPathFromText(Text1->pathBytes())); },
         [&] { return loaded ? writeCountLine() : loaded; },
         [&] { return loaded ? writePathLine() : loaded; },
         [&] { return loaded ? progressForNewFolder() : loaded; },
@@ -208,14 +208,9 @@ void Form1::Command6_Click()
 // "Delete Folder" (go to recovery): the listed folder, never the folder box's text.
 void Form1::Command7_Click()
 {
-    QByteArray folder;
     goToRecovery(
         {
-            [&] {
-                folder = File1->path();
-                return done();
-            },
-            [&] { return fs::removeFolder(folder); },
+            [this] { return File1->removeFolder(); },
             [] {
                 return messageBox(QStringLiteral("This Folder Has Been Removed"), QStringLiteral("Complete"),
                                   MessageIcon::Exclamation);

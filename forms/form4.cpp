@@ -70,9 +70,7 @@ void Form4::Command1_Click()
         [&] { return form1.show(); },
         [&] { return loaded ? form1->writeCountLine() : loaded; },
         [&] { return loaded ? form1->writePathLine() : loaded; },
-        [&] {
-            return loaded ? form1->Text1->setText(fs::displayName(Dir1->path()) + platform::separatorText()) : loaded;
-        },
+        [&] { return loaded ? form1->Text1->setPath(Dir1->path() + platform::separator) : loaded; },
         [&] { return loaded ? form1->progressForNewFolder() : loaded; },
         [] { return windows().Form4.hide(); },
         [&] { return form1->reportNotLoaded(loaded); },

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "filesystem.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
@@ -119,12 +121,31 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT clicked();
 }
 
-TextBox::TextBox(QWidget *parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { m_path.clear(); });
+}
 
 Status TextBox::setText(const QString &text)
 {
+    m_path.clear();
     QLineEdit::setText(text);
     return {};
+}
+
+Status TextBox::setPath(const QByteArray &path)
+{
+    m_shown = fs::displayName(path);
+    QLineEdit::setText(m_shown);
+    m_path = path;
+    return {};
+}
+
+QByteArray TextBox::pathBytes() const
+{
+    if (!m_path.isEmpty() && text() == m_shown)
+        return m_path;
+    return text().toUtf8();
 }
 
 Button::Button(QWidget *parent) : QPushButton(parent)

@@ -75,6 +75,17 @@ class TextBox : public QLineEdit
 public:
     explicit TextBox(QWidget *parent);
     Status setText(const QString &text);
+
+    // A path the program itself writes: the box shows it, and keeps its exact bytes for as long as
+    // its text is left unchanged, so that a name which is not valid UTF-8 is not lost in the showing.
+    Status setPath(const QByteArray &path);
+    // The bytes the text stands for: the path written by setPath while its text is unchanged,
+    // otherwise the text as UTF-8.
+    QByteArray pathBytes() const;
+
+private:
+    QByteArray m_path;
+    QString m_shown;
 };
 
 class Button : public QPushButton

@@ -189,23 +189,25 @@ void FileList::focusOutEvent(QFocusEvent *event)
 
 Status FileList::setPath(const QByteArray &folder)
 {
-    const QByteArray path = fs::withoutTrailingSeparators(folder);
-    auto entries = fs::listFiles(path, m_showHidden);
+    auto opened = fs::OpenFolder::open(fs::withoutTrailingSeparators(folder));
+    if (!opened)
+        return opened.status();
+    auto entries = opened.value().listFiles(m_showHidden);
     if (!entries)
         return entries.status();
-    if (path != m_path) {
+    if (opened.value().path() != path()) {
         m_model.replace({});
         m_current = -1;
         verticalScrollBar()->setValue(0);
     }
-    m_path = path;
+    m_folder = std::move(opened).value();
     display(std::move(entries).value());
     return {};
 }
 
-Status FileList::setPathFromText(const QString &text)
+Status FileList::setPathFromText(const QByteArray &typed)
 {
-    auto folder = fs::folderFromText(text);
+    auto folder = fs::folderFromText(typed);
     if (!folder)
         return folder.status();
     return setPath(folder.value());
@@ -213,12 +215,12 @@ Status FileList::setPathFromText(const QString &text)
 
 QString FileList::pathText() const
 {
-    return fs::displayName(m_path);
+    return fs::displayName(path());
 }
 
 Status FileList::setShowHidden(bool on)
 {
-    auto entries = fs::listFiles(m_path, on);
+    auto entries = m_folder.listFiles(on);
     if (!entries)
         return entries.status();
     m_showHidden = on;
@@ -228,11 +230,21 @@ Status FileList::setShowHidden(bool on)
 
 Status FileList::refresh()
 {
-    auto entries = fs::listFiles(m_path, m_showHidden);
+    auto entries = m_folder.listFiles(m_showHidden);
     if (!entries)
         return entries.status();
     display(std::move(entries).value());
     return {};
+}
+
+Status FileList::deleteFile(const QByteArray &name) const
+{
+    return m_folder.deleteFile(name);
+}
+
+Status FileList::removeFolder() const
+{
+    return m_folder.remove();
 }
 
 void FileList::display(std::vector<fs::Entry> entries)

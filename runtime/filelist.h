@@ -27,8 +27,9 @@ private:
     QList<fs::Entry> m_entries;
 };
 
-// The list of one folder's files. Setting the path reads the folder at once; a folder that cannot
-// be read leaves the path and the entries as they were. Hidden files are listed only while the
+// The list of one folder's files. Setting the path opens and reads the folder at once; a folder
+// that cannot be read leaves the folder and the entries as they were. The list holds the folder it
+// loaded, not only its path: its readings and deletes go to that folder alone. Hidden files are listed only while the
 // hidden-file setting is on, files that are neither regular files nor links never.
 //
 // The view draws only the rows in sight and keeps no per-row layout, so a reading of a large
@@ -40,9 +41,15 @@ public:
     explicit FileList(QWidget *parent);
 
     Status setPath(const QByteArray &folder);
-    Status setPathFromText(const QString &text);
-    QByteArray path() const { return m_path; }
+    // A path as the user typed it (its UTF-8 bytes) or as the program wrote it for them.
+    Status setPathFromText(const QByteArray &typed);
+    QByteArray path() const { return m_folder.path(); }
     QString pathText() const;
+    const fs::OpenFolder &folder() const { return m_folder; }
+
+    // One listed file deleted from the loaded folder, and the loaded folder itself removed.
+    Status deleteFile(const QByteArray &name) const;
+    Status removeFolder() const;
 
     Status setShowHidden(bool on);
     bool showHidden() const { return m_showHidden; }
@@ -78,7 +85,7 @@ private:
 
     FileListModel m_model;
     int m_current = -1;
-    QByteArray m_path;
+    fs::OpenFolder m_folder;
     bool m_showHidden = false;
 };
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <memory>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -81,12 +82,12 @@ Kind kindOf(int dirFd, const dirent &entry)
     }
 }
 
-template <class Keep> Result<std::vector<Entry>> readFolder(const QByteArray &folder, Keep keep)
+// Reads a folder afresh through a new descriptor of it, so that every reading starts at its
+// beginning and sees what the folder holds now.
+template <class Keep> Result<std::vector<Entry>> readFolder(int folderFd, Keep keep)
 {
     const QString operation = op("read folder");
-    if (folder.isEmpty())
-        return Status::fromErrno(operation, ENOENT);
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return Status::fromErrno(operation, errno);
     DirHandle dir(::fdopendir(fd));
@@ -114,9 +115,19 @@ template <class Keep> Result<std::vector<Entry>> readFolder(const QByteArray &fo
     return entries;
 }
 
+bool sameFolder(const struct stat &st, dev_t device, ino_t inode)
+{
+    return S_ISDIR(st.st_mode) && st.st_dev == device && st.st_ino == inode;
+}
+
+Status noLongerAtPath(const QString &operation)
+{
+    return Status::fail(operation, op("the folder is no longer at its path"));
+}
+
 } // namespace
 
-bool isHiddenName(const QByteArray &name)
+bool isHiddenName(QByteArrayView name)
 {
     return name.startsWith('.');
 }
@@ -197,61 +208,117 @@ QByteArray joinPath(const QByteArray &folder, const QByteArray &name)
     return folder + platform::separator + name;
 }
 
-Result<QByteArray> folderFromText(const QString &text)
+Result<QByteArray> folderFromText(const QByteArray &typed)
 {
-    if (text.isEmpty())
+    if (typed.isEmpty())
         return Status::fail(op("find folder"), op("no folder named"));
-    QByteArray path = QFile::encodeName(text);
-    if (path.contains('\0'))
+    if (typed.contains('\0'))
         return Status::fromErrno(op("find folder"), EINVAL);
+    QByteArray path = typed;
     if (!path.startsWith(platform::separator))
         path = joinPath(currentFolder(), path);
     return withoutTrailingSeparators(path);
 }
 
-Result<std::vector<Entry>> listFiles(const QByteArray &folder, bool includeHidden)
+OpenFolder::~OpenFolder()
 {
-    return readFolder(folder, [includeHidden](int fd, const dirent &entry) {
-        if (!includeHidden && entry.d_name[0] == '.')
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+OpenFolder::OpenFolder(OpenFolder &&other) noexcept
+    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)), m_device(other.m_device),
+      m_inode(other.m_inode), m_root(other.m_root)
+{
+}
+
+OpenFolder &OpenFolder::operator=(OpenFolder &&other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_path = std::move(other.m_path);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_device = other.m_device;
+        m_inode = other.m_inode;
+        m_root = other.m_root;
+    }
+    return *this;
+}
+
+Result<OpenFolder> OpenFolder::open(const QByteArray &path)
+{
+    const QString operation = op("read folder");
+    if (path.isEmpty())
+        return Status::fromErrno(operation, ENOENT);
+    OpenFolder folder;
+    folder.m_fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder.m_fd < 0)
+        return Status::fromErrno(operation, errno);
+    struct stat st
+    {
+    };
+    if (::fstat(folder.m_fd, &st) != 0)
+        return Status::fromErrno(operation, errno);
+    folder.m_path = path;
+    folder.m_device = st.st_dev;
+    folder.m_inode = st.st_ino;
+    struct stat root
+    {
+    };
+    folder.m_root = ::stat("/", &root) == 0 && sameFolder(root, st.st_dev, st.st_ino);
+    return folder;
+}
+
+Status OpenFolder::checkStillAtPath() const
+{
+    const QString operation = op("read folder");
+    if (!isOpen())
+        return Status::fail(operation, op("no folder is loaded"));
+    struct stat st
+    {
+    };
+    if (::stat(m_path.constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? noLongerAtPath(operation) : Status::fromErrno(operation, errno);
+    if (!sameFolder(st, m_device, m_inode))
+        return noLongerAtPath(operation);
+    return {};
+}
+
+Result<std::vector<Entry>> OpenFolder::listFiles(bool includeHidden) const
+{
+    if (Status here = checkStillAtPath(); !here)
+        return here;
+    if (m_root)
+        return std::vector<Entry>{};
+    return readFolder(m_fd, [includeHidden](int fd, const dirent &entry) {
+        if (!includeHidden && isHiddenName(entry.d_name))
             return false;
         return kindOf(fd, entry) == Kind::File;
     });
 }
 
-Result<std::vector<Entry>> listSubfolders(const QByteArray &folder)
-{
-    return readFolder(folder, [](int fd, const dirent &entry) { return kindOf(fd, entry) == Kind::Folder; });
-}
-
-bool isReadableFolder(const QByteArray &path)
-{
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
-}
-
-Status deleteFile(const QByteArray &folder, const QByteArray &name)
+Status OpenFolder::deleteFile(const QByteArray &name) const
 {
     const QString operation = op("delete file");
     if (name.isEmpty() || name == "." || name == ".." || name.contains(platform::separator) || name.contains('\0'))
         return Status::fromErrno(operation, ENOENT);
+    // Answered before anything is asked of the system, so that no name at the root is ever tried.
+    if (m_root)
+        return Status::fail(operation, op("the file is a system file"));
     if (isHiddenName(name))
         return Status::fail(operation, op("the file is hidden"));
-
-    const Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0)
-        return Status::fromErrno(operation, errno);
+    if (Status here = checkStillAtPath(); !here)
+        return Status::fail(operation, here.failure().reason());
 
     // Look at the entry again just before removing it, relative to the open folder and without
     // following a link: it may have changed since the folder was listed.
     struct statx stx
     {
     };
-    if (::statx(dir.get(), name.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MODE,
-                &stx) != 0)
-        return Status::fromErrno(operation, errno);
+    if (::statx(m_fd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MODE, &stx) !=
+        0)
+        return errno == ENOENT ? Status{} : Status::fromErrno(operation, errno);
     const bool link = S_ISLNK(stx.stx_mode);
     if (S_ISDIR(stx.stx_mode))
         return Status::fromErrno(operation, EISDIR);
@@ -261,7 +328,7 @@ Status deleteFile(const QByteArray &folder, const QByteArray &name)
     struct stat target
     {
     };
-    if (link && ::fstatat(dir.get(), name.constData(), &target, 0) == 0 && S_ISDIR(target.st_mode))
+    if (link && ::fstatat(m_fd, name.constData(), &target, 0) == 0 && S_ISDIR(target.st_mode))
         return Status::fromErrno(operation, EISDIR);
     if (stx.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))
         return Status::fromErrno(operation, EPERM);
@@ -270,23 +337,70 @@ Status deleteFile(const QByteArray &folder, const QByteArray &name)
     if (!link) {
         if ((stx.stx_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             return Status::fail(operation, op("the file is read-only"));
-        if (::faccessat(dir.get(), name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+        if (::faccessat(m_fd, name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
             return Status::fail(operation, op("the file is read-only"));
     }
 
     // Without AT_REMOVEDIR a name that has become a folder since the look is refused by the system.
-    if (::unlinkat(dir.get(), name.constData(), 0) != 0)
+    if (::unlinkat(m_fd, name.constData(), 0) != 0)
+        return errno == ENOENT ? Status{} : Status::fromErrno(operation, errno);
+    return {};
+}
+
+Status OpenFolder::remove() const
+{
+    const QString operation = op("remove folder");
+    if (!isOpen())
+        return Status::fail(operation, op("no folder is loaded"));
+    if (m_root)
+        return Status::fromErrno(operation, EBUSY);
+    const qsizetype cut = m_path.lastIndexOf(platform::separator);
+    const QByteArray parent = cut <= 0 ? QByteArray(1, platform::separator) : m_path.left(cut);
+    const QByteArray name = m_path.mid(cut + 1);
+    if (name.isEmpty() || name == "." || name == "..")
+        return Status::fromErrno(operation, EINVAL);
+
+    // The folder is removed by its name in the folder that holds it, once that name is seen to be
+    // this very folder; a link standing at the path is not followed (nor removed).
+    const Fd holder(::open(parent.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (holder.get() < 0)
+        return errno == ENOENT ? noLongerAtPath(operation) : Status::fromErrno(operation, errno);
+    struct stat st
+    {
+    };
+    if (::fstatat(holder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? noLongerAtPath(operation) : Status::fromErrno(operation, errno);
+    if (S_ISLNK(st.st_mode))
+        return Status::fromErrno(operation, ENOTDIR);
+    if (!sameFolder(st, m_device, m_inode))
+        return noLongerAtPath(operation);
+    if (::unlinkat(holder.get(), name.constData(), AT_REMOVEDIR) != 0)
         return Status::fromErrno(operation, errno);
     return {};
 }
 
-Status removeFolder(const QByteArray &path)
+Result<std::vector<Entry>> listFiles(const QByteArray &folder, bool includeHidden)
 {
-    if (path.isEmpty())
-        return Status::fromErrno(op("remove folder"), ENOENT);
-    if (::rmdir(path.constData()) != 0)
-        return Status::fromErrno(op("remove folder"), errno);
-    return {};
+    auto open = OpenFolder::open(folder);
+    if (!open)
+        return open.status();
+    return open.value().listFiles(includeHidden);
+}
+
+Result<std::vector<Entry>> listSubfolders(const QByteArray &folder)
+{
+    if (folder.isEmpty())
+        return Status::fromErrno(op("read folder"), ENOENT);
+    const Fd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return Status::fromErrno(op("read folder"), errno);
+    return readFolder(fd.get(), [](int dirFd, const dirent &entry) { return kindOf(dirFd, entry) == Kind::Folder; });
+}
+
+bool isReadableFolder(const QByteArray &path)
+{
+    const Fd fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.get() >= 0;
 }
 
 } // namespace runtime::fs

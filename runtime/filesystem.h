@@ -3,9 +3,12 @@
 #include "status.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
+
+#include <sys/types.h>
 
 // The file system as the windows see it, usable without any window. Names and paths are bytes,
 // exactly as the folder holds them: Qt's own directory iterators skip names that are not valid
@@ -27,33 +30,74 @@ bool listedBefore(const Entry &a, const Entry &b);
 
 Entry makeEntry(QByteArray name);
 QString displayName(const QByteArray &name);
-bool isHiddenName(const QByteArray &name);
+bool isHiddenName(QByteArrayView name);
 
-// The folder a typed text names: surrounding white space is kept, an empty text names nothing, a
+// The folder a typed path names: surrounding white space is kept, an empty path names nothing, a
 // relative path is taken from the process's current folder, and trailing separators are dropped
-// except at the root.
-Result<QByteArray> folderFromText(const QString &text);
+// except at the root. Typed text reaches here as its UTF-8 bytes.
+Result<QByteArray> folderFromText(const QByteArray &typed);
 QByteArray withoutTrailingSeparators(QByteArray path);
 QByteArray currentFolder();
 QByteArray joinPath(const QByteArray &folder, const QByteArray &name);
 
-// The files of a folder, sorted: regular files and links that do not lead to a folder; hidden
-// ones only when asked for; never folders, FIFOs, sockets or devices. A folder that cannot be
-// opened and read is a failure.
+// One folder, held open from the moment it is loaded. Every reading and every delete goes through
+// the open folder, never through its path again: were the path to lead elsewhere later (the folder
+// renamed away, a link or another folder put in its place), nothing of that other folder is read
+// or touched, and the next step says the folder is no longer at its path.
+//
+// The entries directly in the root folder stand for the system's own files: never listed, never
+// deleted.
+class OpenFolder
+{
+public:
+    // No folder: every operation fails.
+    OpenFolder() = default;
+    ~OpenFolder();
+    OpenFolder(OpenFolder &&other) noexcept;
+    OpenFolder &operator=(OpenFolder &&other) noexcept;
+    OpenFolder(const OpenFolder &) = delete;
+    OpenFolder &operator=(const OpenFolder &) = delete;
+
+    // A folder that does not exist or cannot be read cannot be opened.
+    static Result<OpenFolder> open(const QByteArray &path);
+
+    bool isOpen() const { return m_fd >= 0; }
+    const QByteArray &path() const { return m_path; }
+    bool isRoot() const { return m_root; }
+    int descriptor() const { return m_fd; }
+
+    // Fails unless the path still leads to this folder.
+    Status checkStillAtPath() const;
+
+    // The files, sorted: regular files and links that do not lead to a folder; hidden ones only
+    // when asked for; never folders, FIFOs, sockets or devices.
+    Result<std::vector<Entry>> listFiles(bool includeHidden) const;
+
+    // Removes one listed file outright. The name is taken literally, no link is followed, and a
+    // folder is never removed. It refuses, removing nothing, a name that is empty or not a single
+    // name, a file that is hidden, a system file, not a regular file or link, read-only (for root
+    // too), immutable or append-only, and whatever the system itself refuses. A name that is no
+    // longer in the folder counts as removed: something else was quicker.
+    Status deleteFile(const QByteArray &name) const;
+
+    // Removes this folder, when empty, from the folder that holds it; never recursive, and never
+    // another folder that now stands at its path.
+    Status remove() const;
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    bool m_root = false;
+};
+
+// Opens a folder and lists it once.
 Result<std::vector<Entry>> listFiles(const QByteArray &folder, bool includeHidden);
 
 // The subfolders of a folder, sorted, links to folders included.
 Result<std::vector<Entry>> listSubfolders(const QByteArray &folder);
 
 bool isReadableFolder(const QByteArray &path);
-
-// Removes one listed file outright. The name is taken literally relative to the folder, no link is
-// followed, and a folder is never removed. It refuses, removing nothing, a name that is empty or
-// not a single name, a file that is gone, hidden, not a regular file or link, read-only (for root
-// too), immutable or append-only, and whatever the system itself refuses.
-Status deleteFile(const QByteArray &folder, const QByteArray &name);
-
-// Removes one empty folder; never recursive.
-Status removeFolder(const QByteArray &path);
 
 } // namespace runtime::fs

@@ -4,6 +4,7 @@
 #include "folder.h"
 #include "support.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -165,13 +166,34 @@ private Q_SLOTS:
         QVERIFY(list.setPath(folder.path() + "//").ok());
         QCOMPARE(list.path(), folder.path());
         QVERIFY(!list.setPath(folder.at("missing")).ok());
-        QVERIFY(!list.setPathFromText(QString()).ok());
+        QVERIFY(!list.setPathFromText(QByteArray()).ok());
         QCOMPARE(list.path(), folder.path());
         QCOMPARE(list.count(), 1);
         QVERIFY(list.setShowHidden(true).ok());
         QCOMPARE(list.count(), 2);
         QVERIFY(list.setPath("/").ok());
         QCOMPARE(list.path(), QByteArray("/"));
+    }
+
+    void fileListClosesTheFoldersItLetsGo()
+    {
+        const auto openDescriptors = [] {
+            return QDir(QStringLiteral("/proc/self/fd"))
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                .size();
+        };
+        testing::Folder folder;
+        folder.folder("sub");
+        const auto before = openDescriptors();
+        {
+            FileList list(nullptr);
+            for (int i = 0; i < 100; ++i) {
+                QVERIFY(list.setPath(i % 2 ? folder.path() : folder.at("sub")).ok());
+                QVERIFY(!list.setPath(folder.at("missing")).ok());
+            }
+            QCOMPARE(openDescriptors(), before + 1);
+        }
+        QCOMPARE(openDescriptors(), before);
     }
 };
 
