@@ -122,7 +122,7 @@ bool sameFolder(const struct stat &st, dev_t device, ino_t inode)
 
 Status noLongerAtPath(const QString &operation)
 {
-    return Status::fail(operation, op("the folder is no longer at its path"));
+    return Status::refuse(operation, Refusal::NoLongerAtPath);
 }
 
 } // namespace
@@ -211,7 +211,7 @@ QByteArray joinPath(const QByteArray &folder, const QByteArray &name)
 Result<QByteArray> folderFromText(const QByteArray &typed)
 {
     if (typed.isEmpty())
-        return Status::fail(op("find folder"), op("no folder named"));
+        return Status::refuse(op("find folder"), Refusal::NoFolderNamed);
     if (typed.contains('\0'))
         return Status::fromErrno(op("find folder"), EINVAL);
     QByteArray path = typed;
@@ -274,7 +274,7 @@ Status OpenFolder::checkStillAtPath() const
 {
     const QString operation = op("read folder");
     if (!isOpen())
-        return Status::fail(operation, op("no folder is loaded"));
+        return Status::refuse(operation, Refusal::NoFolderLoaded);
     struct stat st
     {
     };
@@ -298,18 +298,43 @@ Result<std::vector<Entry>> OpenFolder::listFiles(bool includeHidden) const
     });
 }
 
+namespace {
+
+// What keeps every file of an open folder from being deleted, whatever the file: a read-only file
+// system, a folder that is immutable or that this user may not write. Asked before the file's own
+// reasons, so that a whole folder refused is seen to be refused for one reason.
+Status folderRefusal(int folderFd, const QString &operation)
+{
+    struct statx folder
+    {
+    };
+    if (::statx(folderFd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_TYPE, &folder) == 0 &&
+        (folder.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)))
+        return Status::refuse(operation, Refusal::FolderImmutable);
+    if (::faccessat(folderFd, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+        if (errno == EROFS)
+            return Status::refuse(operation, Refusal::ReadOnlyFileSystem);
+        if (errno == EACCES || errno == EPERM)
+            return Status::refuse(operation, Refusal::FolderNotWritable);
+        return Status::fromErrno(operation, errno);
+    }
+    return {};
+}
+
+} // namespace
+
 Status OpenFolder::deleteFile(const QByteArray &name) const
 {
     const QString operation = op("delete file");
     if (name.isEmpty() || name == "." || name == ".." || name.contains(platform::separator) || name.contains('\0'))
-        return Status::fromErrno(operation, ENOENT);
+        return Status::refuse(operation, Refusal::NotAName);
     // Answered before anything is asked of the system, so that no name at the root is ever tried.
     if (m_root)
-        return Status::fail(operation, op("the file is a system file"));
+        return Status::refuse(operation, Refusal::SystemFile);
     if (isHiddenName(name))
-        return Status::fail(operation, op("the file is hidden"));
+        return Status::refuse(operation, Refusal::Hidden);
     if (Status here = checkStillAtPath(); !here)
-        return Status::fail(operation, here.failure().reason());
+        return Status::refuse(operation, here.failure().refusal);
 
     // Look at the entry again just before removing it, relative to the open folder and without
     // following a link: it may have changed since the folder was listed.
@@ -321,24 +346,29 @@ Status OpenFolder::deleteFile(const QByteArray &name) const
         return errno == ENOENT ? Status{} : Status::fromErrno(operation, errno);
     const bool link = S_ISLNK(stx.stx_mode);
     if (S_ISDIR(stx.stx_mode))
-        return Status::fromErrno(operation, EISDIR);
+        return Status::refuse(operation, Refusal::IsFolder);
     if (!S_ISREG(stx.stx_mode) && !link)
-        return Status::fail(operation, op("the file is a system file"));
+        return Status::refuse(operation, Refusal::SpecialFile);
     // A link to a folder is not a file of the list, and is not removed in its place.
     struct stat target
     {
     };
     if (link && ::fstatat(m_fd, name.constData(), &target, 0) == 0 && S_ISDIR(target.st_mode))
-        return Status::fromErrno(operation, EISDIR);
-    if (stx.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))
-        return Status::fromErrno(operation, EPERM);
+        return Status::refuse(operation, Refusal::IsFolder);
+    if (Status folder = folderRefusal(m_fd, operation); !folder)
+        return folder;
+    if (stx.stx_attributes & STATX_ATTR_IMMUTABLE)
+        return Status::refuse(operation, Refusal::Immutable);
+    if (stx.stx_attributes & STATX_ATTR_APPEND)
+        return Status::refuse(operation, Refusal::AppendOnly);
     // A link carries no permissions of its own; for a file, no write bit at all means read-only
     // for everyone, root included, and otherwise the running user must be able to write it.
     if (!link) {
         if ((stx.stx_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            return Status::fail(operation, op("the file is read-only"));
+            return Status::refuse(operation, Refusal::ReadOnly);
         if (::faccessat(m_fd, name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
-            return Status::fail(operation, op("the file is read-only"));
+            return errno == EROFS ? Status::refuse(operation, Refusal::ReadOnlyFileSystem)
+                                  : Status::refuse(operation, Refusal::ReadOnly);
     }
 
     // Without AT_REMOVEDIR a name that has become a folder since the look is refused by the system.
@@ -351,9 +381,9 @@ Status OpenFolder::remove() const
 {
     const QString operation = op("remove folder");
     if (!isOpen())
-        return Status::fail(operation, op("no folder is loaded"));
+        return Status::refuse(operation, Refusal::NoFolderLoaded);
     if (m_root)
-        return Status::fromErrno(operation, EBUSY);
+        return Status::refuse(operation, Refusal::MountPoint);
     const qsizetype cut = m_path.lastIndexOf(platform::separator);
     const QByteArray parent = cut <= 0 ? QByteArray(1, platform::separator) : m_path.left(cut);
     const QByteArray name = m_path.mid(cut + 1);
@@ -374,9 +404,29 @@ Status OpenFolder::remove() const
         return Status::fromErrno(operation, ENOTDIR);
     if (!sameFolder(st, m_device, m_inode))
         return noLongerAtPath(operation);
-    if (::unlinkat(holder.get(), name.constData(), AT_REMOVEDIR) != 0)
-        return Status::fromErrno(operation, errno);
+    struct stat above
+    {
+    };
+    if (::fstat(holder.get(), &above) == 0 && above.st_dev != m_device)
+        return Status::refuse(operation, Refusal::MountPoint);
+    if (::unlinkat(holder.get(), name.constData(), AT_REMOVEDIR) != 0) {
+        const int error = errno;
+        if ((error == ENOTEMPTY || error == EEXIST) && holdsOnlyHiddenEntries())
+            return Status::refuse(operation, Refusal::HoldsHiddenFiles);
+        return Status::fromErrno(operation, error);
+    }
     return {};
+}
+
+bool OpenFolder::holdsOnlyHiddenEntries() const
+{
+    bool any = false, onlyHidden = true;
+    (void)readFolder(m_fd, [&](int, const dirent &entry) {
+        any = true;
+        onlyHidden = onlyHidden && isHiddenName(entry.d_name);
+        return false;
+    });
+    return any && onlyHidden;
 }
 
 Result<std::vector<Entry>> listFiles(const QByteArray &folder, bool includeHidden)

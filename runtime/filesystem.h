@@ -85,6 +85,8 @@ public:
     Status remove() const;
 
 private:
+    bool holdsOnlyHiddenEntries() const;
+
     QByteArray m_path;
     int m_fd = -1;
     dev_t m_device = 0;

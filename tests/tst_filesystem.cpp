@@ -6,9 +6,14 @@
 
 #include <cstdio>
 
+#include <functional>
+
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 
 using namespace runtime;
 using testing::Folder;
@@ -60,6 +65,8 @@ private Q_SLOTS:
     void removeTakesOnlyTheLoadedFolder_data();
     void removeTakesOnlyTheLoadedFolder();
     void rootEntriesAreSystemFiles();
+    void refusalsSayWhy_data();
+    void refusalsSayWhy();
     void openFoldersLeakNoDescriptor();
 };
 
@@ -120,28 +127,80 @@ void FileSystemTest::sortsCaseInsensitivelyThenByBytes()
              (QList<QByteArray>{"A", "a", "a_", "a\nb", "b", "C", "Z", "ä", "Äb"}));
 }
 
+namespace {
+
+// Runs `ask` as the unprivileged user "nobody" in a child process and returns what it wrote.
+QString runAsNobody(const std::function<QString()> &ask)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        const QByteArray said = dropped ? ask().toUtf8() : QByteArray("could not become nobody");
+        (void)::write(out[1], said.constData(), size_t(said.size()));
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    QByteArray said;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    ::close(out[0]);
+    ::waitpid(child, nullptr, 0);
+    return QString::fromUtf8(said);
+}
+
+bool setFlag(const QByteArray &path, int flag, bool on)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+    int flags = 0;
+    const bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                      ::ioctl(fd, FS_IOC_SETFLAGS, (flags = on ? flags | flag : flags & ~flag, &flags)) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return done;
+}
+
+} // namespace
+
 void FileSystemTest::unreadableOrMissingFolderFails_data()
 {
     QTest::addColumn<QByteArray>("relative");
-    QTest::newRow("missing") << QByteArray("missing");
-    QTest::newRow("a file") << QByteArray("plain");
-    QTest::newRow("too long") << QByteArray(5000, 'x');
-    QTest::newRow("unreadable") << QByteArray("locked");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QByteArray("missing") << "it does not exist";
+    QTest::newRow("a file") << QByteArray("plain") << "it is not a folder";
+    QTest::newRow("too long") << QByteArray(5000, 'x') << "the path is too long";
+    QTest::newRow("unreadable") << QByteArray("locked") << "permission denied";
+    QTest::newRow("not searchable") << QByteArray("unsearchable/inner") << "permission denied";
 }
 
 void FileSystemTest::unreadableOrMissingFolderFails()
 {
     QFETCH(QByteArray, relative);
-    if (relative == "locked" && testing::runningAsRoot())
-        QSKIP("root reads every folder whatever its permissions");
+    QFETCH(QString, reason);
     Folder folder;
+    ::chmod(folder.path().constData(), 0755);
     folder.file("plain");
     folder.folder("locked");
+    folder.folder("unsearchable");
+    folder.folder("unsearchable/inner");
     ::chmod(folder.at("locked").constData(), 0);
-    const auto entries = fs::listFiles(folder.at(relative), false);
+    ::chmod(folder.at("unsearchable").constData(), 0644);
+    const auto load = [&] {
+        const auto entries = fs::listFiles(folder.at(relative), false);
+        return entries.ok() ? QStringLiteral("loaded") : entries.status().failure().reason();
+    };
+    // Root reads every folder whatever its permissions: the refusal is seen by another user.
+    const bool permissions = relative == "locked" || relative.startsWith("unsearchable");
+    if (permissions && !testing::runningAsRoot())
+        QSKIP("needs root to become another user");
+    const QString said = permissions ? runAsNobody(load) : load();
     ::chmod(folder.at("locked").constData(), 0755);
-    QVERIFY(!entries.ok());
-    QVERIFY(!entries.status().failure().reason().isEmpty());
+    ::chmod(folder.at("unsearchable").constData(), 0755);
+    QCOMPARE(said, reason);
 }
 
 void FileSystemTest::folderFromText_data()
@@ -273,26 +332,33 @@ void FileSystemTest::deleteRefusesImmutableFile()
 void FileSystemTest::removeFolder_data()
 {
     QTest::addColumn<QByteArray>("relative");
-    QTest::addColumn<bool>("removed");
-    QTest::newRow("empty") << QByteArray("empty") << true;
-    QTest::newRow("with a file") << QByteArray("full") << false;
-    QTest::newRow("only hidden files") << QByteArray("hidden") << false;
-    QTest::newRow("only subfolders") << QByteArray("nested") << false;
-    QTest::newRow("gone") << QByteArray("gone") << false;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty") << QByteArray("empty") << QString();
+    QTest::newRow("with a file") << QByteArray("full") << "the folder is not empty";
+    QTest::newRow("only hidden files") << QByteArray("hidden") << "the folder still holds hidden files";
+    QTest::newRow("only subfolders") << QByteArray("nested") << "the folder is not empty";
+    QTest::newRow("gone") << QByteArray("gone") << "it does not exist";
+    QTest::newRow("mount point") << QByteArray("mounted") << "the folder is a mount point in use";
+    QTest::newRow("root") << QByteArray("/") << "the folder is a mount point in use";
 }
 
 void FileSystemTest::removeFolder()
 {
     QFETCH(QByteArray, relative);
-    QFETCH(bool, removed);
+    QFETCH(QString, reason);
     Folder folder;
-    for (const char *name : {"empty", "full", "hidden", "nested", "nested/sub"})
+    for (const char *name : {"empty", "full", "hidden", "nested", "nested/sub", "mounted"})
         folder.folder(name);
     folder.file("full/file");
     folder.file("hidden/.file");
-    QCOMPARE(removeFolder(folder.at(relative)).ok(), removed);
-    QCOMPARE(folder.exists(relative), false == removed && relative != "gone");
-    QVERIFY(!removeFolder("/").ok());
+    const QByteArray path = relative == "/" ? relative : folder.at(relative);
+    if (relative == "mounted" && ::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("mounting is not permitted here");
+    const Status status = removeFolder(path);
+    if (relative == "mounted")
+        ::umount(path.constData());
+    QCOMPARE(status.ok() ? QString() : status.failure().reason(), reason);
+    QCOMPARE(::access(path.constData(), F_OK) == 0, !reason.isEmpty() && relative != "gone");
 }
 
 void FileSystemTest::subfoldersIncludeLinksToFolders()
@@ -407,6 +473,93 @@ void FileSystemTest::rootEntriesAreSystemFiles()
         name += 'x';
     const Status refused = fs::OpenFolder::open("/").value().deleteFile(name);
     QCOMPARE(refused.failure().reason(), QStringLiteral("the file is a system file"));
+}
+
+// What the user reads for each file a run may not delete.
+void FileSystemTest::refusalsSayWhy_data()
+{
+    QTest::addColumn<QByteArray>("setUp");
+    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no write bit") << QByteArray("read-only") << false << "the file is read-only";
+    QTest::newRow("not writable by this user") << QByteArray("owned") << true << "the file is read-only";
+    QTest::newRow("hidden") << QByteArray("hidden") << false << "the file is hidden";
+    QTest::newRow("fifo") << QByteArray("fifo") << false << "it is a special file (FIFO, socket or device)";
+    QTest::newRow("immutable") << QByteArray("immutable") << false << "the file is immutable";
+    QTest::newRow("append-only") << QByteArray("append") << false << "the file is append-only";
+    QTest::newRow("folder mode 555") << QByteArray("folder 555") << true
+                                     << "the folder may not be written by this user";
+    QTest::newRow("immutable folder") << QByteArray("immutable folder") << false << "the folder is immutable";
+    QTest::newRow("read-only file system") << QByteArray("read-only mount") << false << "the file system is read-only";
+    QTest::newRow("folder swapped") << QByteArray("swapped") << false << "the folder is no longer at its path";
+}
+
+void FileSystemTest::refusalsSayWhy()
+{
+    QFETCH(QByteArray, setUp);
+    QFETCH(bool, asNobody);
+    QFETCH(QString, reason);
+    if (asNobody && !testing::runningAsRoot())
+        QSKIP("needs root to become another user");
+    Folder parent;
+    ::chmod(parent.path().constData(), 0755);
+    parent.folder("f");
+    const QByteArray folder = parent.at("f");
+    QByteArray name = "victim";
+    parent.file("f/victim");
+    bool undoFlag = false;
+    int flag = 0;
+    QByteArray flagged;
+    if (setUp == "read-only") {
+        ::chmod(parent.at("f/victim").constData(), 0444);
+    } else if (setUp == "owned") {
+        ::chmod(folder.constData(), 0777);
+    } else if (setUp == "hidden") {
+        name = ".victim";
+        parent.file("f/.victim");
+    } else if (setUp == "fifo") {
+        name = "pipe";
+        parent.fifo("f/pipe");
+    } else if (setUp == "immutable" || setUp == "append" || setUp == "immutable folder") {
+        flag = setUp == "append" ? FS_APPEND_FL : FS_IMMUTABLE_FL;
+        flagged = setUp == "immutable folder" ? folder : parent.at("f/victim");
+        if (!setFlag(flagged, flag, true))
+            QSKIP("this file system or user cannot set the file's flags");
+        undoFlag = true;
+    } else if (setUp == "folder 555") {
+        ::chown(folder.constData(), 65534, 65534);
+        ::chown(parent.at("f/victim").constData(), 65534, 65534);
+        ::chmod(folder.constData(), 0555);
+    } else if (setUp == "read-only mount") {
+        if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("mounting is not permitted here");
+        parent.file("f/victim");
+        if (::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            ::umount(folder.constData());
+            QSKIP("remounting read-only is not permitted here");
+        }
+    }
+
+    const auto attempt = [&] {
+        const auto open = fs::OpenFolder::open(folder);
+        if (!open)
+            return open.status().failure().reason();
+        if (setUp == "swapped") {
+            ::rename(folder.constData(), parent.at("away").constData());
+            parent.folder("f");
+            parent.file("f/victim");
+        }
+        const Status status = open.value().deleteFile(name);
+        return status.ok() ? QStringLiteral("deleted") : status.failure().reason();
+    };
+    const QString said = asNobody ? runAsNobody(attempt) : attempt();
+
+    if (undoFlag)
+        setFlag(flagged, flag, false);
+    if (setUp == "read-only mount")
+        ::umount(folder.constData());
+    QCOMPARE(said, reason);
+    QVERIFY(parent.exists("f/" + name));
 }
 
 void FileSystemTest::openFoldersLeakNoDescriptor()

@@ -74,7 +74,7 @@ private Q_SLOTS:
         noTrapping({[] { return Status::fromErrno(QStringLiteral("read folder"), EACCES); }});
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen.front().text.contains(QStringLiteral("read folder")));
-        QVERIFY(boxes.seen.front().text.contains(QStringLiteral("Permission denied")));
+        QVERIFY(boxes.seen.front().text.contains(QStringLiteral("permission denied")));
     }
 
     void progressBarRules()
