@@ -1,0 +1,174 @@
+#include "dosattributes.h"
+
+#include "platform.h"
+
+#include <QString>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <linux/msdos_fs.h>
+#include <sys/ioctl.h>
+#include <sys/vfs.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace runtime::fs {
+
+namespace {
+
+// Not in <linux/magic.h>: the kernel's ntfs3 says "ntfs", the older ntfs driver "NTFS".
+constexpr quint32 ntfs3Magic = 0x7366746e;
+constexpr quint32 ntfsMagic = 0x5346544e;
+
+// The one NTFS name that ntfs-3g and every version of ntfs3 offer ("system.ntfs_attrib_be" came to
+// ntfs3 only with Linux 6.2, "system.dos_attrib" is ntfs3's alone).
+constexpr char ntfsAttributeName[] = "system.ntfs_attrib";
+constexpr char cifsAttributeName[] = "user.cifs.dosattrib";
+
+constexpr quint32 readOnlyBit = ATTR_RO;
+constexpr quint32 hiddenBit = ATTR_HIDDEN;
+constexpr quint32 systemBit = ATTR_SYS;
+
+QString operation()
+{
+    return QStringLiteral("read attributes");
+}
+
+// The errors that mean the entry has no such value, or the driver offers none, rather than that
+// reading it failed.
+bool meansNoAttributes(int error)
+{
+    return error == ENODATA || error == EOPNOTSUPP || error == ENOTTY;
+}
+
+bool isSingleName(const char *name)
+{
+    return name[0] != '\0' && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0 &&
+           std::strchr(name, platform::separator) == nullptr;
+}
+
+// The folder, and an entry of it, by a path through the folder's descriptor: the *xattr calls take
+// only paths, and this way they stay on that folder; the l* forms never follow the entry itself.
+QByteArray pathOf(int folderFd)
+{
+    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(folderFd);
+}
+
+QByteArray pathOf(int folderFd, const char *name)
+{
+    return pathOf(folderFd) + platform::separator + name;
+}
+
+std::optional<quint32> wordOf(const QByteArray &value, bool bigEndian)
+{
+    if (value.size() != qsizetype(sizeof(quint32)))
+        return std::nullopt;
+    return bigEndian ? qFromBigEndian<quint32>(value.constData()) : qFromUnaligned<quint32>(value.constData());
+}
+
+Result<DosAttributes> readFat(int folderFd, const char *name)
+{
+    const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        // O_NOFOLLOW refuses a link with ELOOP; FAT has none of its own to carry attributes.
+        if (errno == ELOOP)
+            return DosAttributes{};
+        return Status::fromErrno(operation(), errno);
+    }
+    quint32 word = 0;
+    const int result = ::ioctl(fd, FAT_IOCTL_GET_ATTRIBUTES, &word);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0)
+        return meansNoAttributes(error) ? Result<DosAttributes>(DosAttributes{})
+                                        : Result<DosAttributes>(Status::fromErrno(operation(), error));
+    return decodeFatAttributes(word);
+}
+
+template <class Decode>
+Result<DosAttributes> readXattr(int folderFd, const char *name, const char *attribute, Decode decode)
+{
+    // Room for more than any form holds, so that a longer value shows as one of the wrong size.
+    char value[16];
+    const ssize_t size = ::lgetxattr(pathOf(folderFd, name).constData(), attribute, value, sizeof value);
+    if (size < 0 && meansNoAttributes(errno))
+        return DosAttributes{};
+    if (size < 0 && errno != ERANGE)
+        return Status::fromErrno(operation(), errno);
+    if (const auto attributes = decode(size < 0 ? QByteArray() : QByteArray(value, qsizetype(size))))
+        return *attributes;
+    return Status::fail(operation(), QStringLiteral("the file's attribute value is not understood"));
+}
+
+} // namespace
+
+DosAttributes decodeFatAttributes(quint32 word)
+{
+    return {(word & hiddenBit) != 0, (word & systemBit) != 0, (word & readOnlyBit) != 0};
+}
+
+std::optional<DosAttributes> decodeNtfsAttributes(const QByteArray &xattrValue, bool bigEndian)
+{
+    if (const std::optional<quint32> word = wordOf(xattrValue, bigEndian))
+        return decodeFatAttributes(*word);
+    return std::nullopt;
+}
+
+std::optional<DosAttributes> decodeCifsAttributes(const QByteArray &xattrValue)
+{
+    return decodeNtfsAttributes(xattrValue, false);
+}
+
+DosSource dosSourceOf(int folderFd)
+{
+    struct statfs info
+    {
+    };
+    if (::fstatfs(folderFd, &info) != 0)
+        return DosSource::None;
+    switch (quint32(info.f_type)) {
+    case MSDOS_SUPER_MAGIC:
+    case EXFAT_SUPER_MAGIC:
+        return DosSource::FatIoctl;
+    case ntfs3Magic:
+    case ntfsMagic:
+        return DosSource::NtfsXattr;
+    case CIFS_SUPER_MAGIC:
+    case SMB2_SUPER_MAGIC:
+        return DosSource::CifsXattr;
+    case FUSE_SUPER_MAGIC: {
+        quint32 word = 0;
+        return ::getxattr(pathOf(folderFd).constData(), ntfsAttributeName, &word, sizeof word) == ssize_t(sizeof word)
+                   ? DosSource::NtfsXattr
+                   : DosSource::None;
+    }
+    default:
+        return DosSource::None;
+    }
+}
+
+Result<DosAttributes> readDosAttributes(int folderFd, const char *name, DosSource source)
+{
+    if (source == DosSource::None)
+        return DosAttributes{};
+    if (!isSingleName(name))
+        return Status::fromErrno(operation(), ENOENT);
+    switch (source) {
+    case DosSource::None:
+        break;
+    case DosSource::FatIoctl:
+        return readFat(folderFd, name);
+    case DosSource::NtfsXattr:
+        return readXattr(folderFd, name, ntfsAttributeName,
+                         [](const QByteArray &value) { return decodeNtfsAttributes(value, false); });
+    case DosSource::CifsXattr:
+        return readXattr(folderFd, name, cifsAttributeName, decodeCifsAttributes);
+    }
+    return DosAttributes{};
+}
+
+} // namespace runtime::fs

@@ -1,0 +1,406 @@
+#include "dosattributes.h"
+#include "folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QtEndian>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+using namespace runtime;
+using testing::Folder;
+
+namespace {
+
+// An attribute set as letters, so that a table row and a failure message read alike: "h" hidden,
+// "s" system, "r" read-only.
+QByteArray letters(const fs::DosAttributes &attributes)
+{
+    QByteArray out;
+    if (attributes.hidden)
+        out += 'h';
+    if (attributes.system)
+        out += 's';
+    if (attributes.readOnly)
+        out += 'r';
+    return out;
+}
+
+// A 32-bit word as the FAT ioctl and the cifs attribute hand it over: in the machine's own order.
+QByteArray nativeWord(quint32 word)
+{
+    QByteArray bytes(sizeof word, '\0');
+    qToUnaligned(word, bytes.data());
+    return bytes;
+}
+
+class OpenFolder
+{
+public:
+    explicit OpenFolder(const QByteArray &path) : m_fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~OpenFolder()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenFolder(const OpenFolder &) = delete;
+    OpenFolder &operator=(const OpenFolder &) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+QString findTool(const QString &name)
+{
+    return QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                                                 QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+}
+
+// A small NTFS image of its own, made with mkntfs and mounted with ntfs-3g (FUSE) inside a
+// temporary folder for one test, and unmounted when the test ends, however it ends. Where the
+// tools are missing or this machine does not let the test mount, it says why instead.
+class NtfsVolume
+{
+public:
+    NtfsVolume()
+    {
+        const QString mkntfs = findTool(QStringLiteral("mkntfs"));
+        const QString ntfs3g = findTool(QStringLiteral("ntfs-3g"));
+        m_setfattr = findTool(QStringLiteral("setfattr"));
+        if (mkntfs.isEmpty() || ntfs3g.isEmpty() || m_setfattr.isEmpty()) {
+            m_unavailable = "needs mkntfs and ntfs-3g (Debian's ntfs-3g) and setfattr (Debian's attr)";
+            return;
+        }
+        if (!testing::runningAsRoot()) {
+            m_unavailable = "mounting an NTFS image with ntfs-3g needs root here";
+            return;
+        }
+        if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+            m_unavailable = "FUSE is not available: no usable /dev/fuse";
+            return;
+        }
+        const QString image = m_host.text() + QStringLiteral("/image");
+        m_host.folder("mount");
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(8 << 20)) {
+            m_unavailable = "cannot make the image file";
+            return;
+        }
+        file.close();
+        if (!run(mkntfs, {QStringLiteral("-F"), QStringLiteral("-f"), QStringLiteral("-q"), image}))
+            return;
+        if (!run(ntfs3g, {image, QString::fromLocal8Bit(path())}))
+            return;
+        struct statfs info
+        {
+        };
+        m_mounted = ::statfs(path().constData(), &info) == 0 && info.f_type == FUSE_SUPER_MAGIC;
+        if (!m_mounted)
+            m_unavailable = "ntfs-3g reported success but the image is not mounted";
+    }
+    ~NtfsVolume()
+    {
+        // A detached unmount where something still holds the volume: the temporary folder must
+        // never be removed while the volume is still mounted under it.
+        if (m_mounted && ::umount2(path().constData(), 0) != 0)
+            ::umount2(path().constData(), MNT_DETACH);
+    }
+    NtfsVolume(const NtfsVolume &) = delete;
+    NtfsVolume &operator=(const NtfsVolume &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    const char *unavailable() const { return m_unavailable.constData(); }
+    QByteArray path() const { return m_host.at("mount"); }
+    QByteArray at(const QByteArray &name) const { return path() + '/' + name; }
+
+    // Files get one byte: ntfs-3g takes an empty file with the system attribute for a FIFO.
+    void file(const QByteArray &name) const
+    {
+        QFile file(QString::fromLocal8Bit(at(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("x"), 1);
+    }
+    // Sets the attribute word the way a user would, as ntfs-3g documents it.
+    bool setAttributes(const QByteArray &name, quint32 word) const
+    {
+        return QProcess::execute(m_setfattr, {QStringLiteral("-h"), QStringLiteral("-n"),
+                                              QStringLiteral("system.ntfs_attrib_be"), QStringLiteral("-v"),
+                                              QString::asprintf("0x%08x", word), QString::fromLocal8Bit(at(name))}) ==
+               0;
+    }
+
+private:
+    bool run(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+            return true;
+        m_unavailable = QFileInfo(program).fileName().toLocal8Bit() + " failed here: " + process.readAll().trimmed();
+        return false;
+    }
+
+    Folder m_host;
+    QString m_setfattr;
+    QByteArray m_unavailable;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+class DosAttributesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decodesRecordedValues_data();
+    void decodesRecordedValues();
+    void ordinaryFoldersKeepNone_data();
+    void ordinaryFoldersKeepNone();
+    void refusesWhatIsNotOneEntry_data();
+    void refusesWhatIsNotOneEntry();
+    void fatReadNeitherBlocksNorFollows();
+    void recognisesNtfsThroughFuse();
+    void readsNtfsAttributes_data();
+    void readsNtfsAttributes();
+    void readsNtfsLinkItself();
+    void readsNtfsFifoAndGoneEntry();
+};
+
+void DosAttributesTest::decodesRecordedValues_data()
+{
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("understood");
+    QTest::addColumn<QByteArray>("expected");
+
+    // The FAT ioctl's word: ATTR_RO 1, ATTR_HIDDEN 2, ATTR_SYS 4, then volume, folder, archive.
+    QTest::newRow("fat archive") << QByteArray("fat") << nativeWord(0x20) << true << QByteArray();
+    QTest::newRow("fat read-only") << QByteArray("fat") << nativeWord(0x21) << true << QByteArray("r");
+    QTest::newRow("fat hidden") << QByteArray("fat") << nativeWord(0x02) << true << QByteArray("h");
+    QTest::newRow("fat system") << QByteArray("fat") << nativeWord(0x04) << true << QByteArray("s");
+    QTest::newRow("fat desktop.ini") << QByteArray("fat") << nativeWord(0x26) << true << QByteArray("hs");
+    QTest::newRow("fat all three") << QByteArray("fat") << nativeWord(0x07) << true << QByteArray("hsr");
+    QTest::newRow("fat folder") << QByteArray("fat") << nativeWord(0x10) << true << QByteArray();
+    QTest::newRow("fat volume label") << QByteArray("fat") << nativeWord(0x08) << true << QByteArray();
+
+    // "system.ntfs_attrib_be" as getfattr shows it, byte by byte: Windows' FILE_ATTRIBUTE_* word.
+    QTest::newRow("ntfs-3g plain file") << QByteArray("ntfs_be") << QByteArray("\0\0\0\x20", 4) << true << QByteArray();
+    QTest::newRow("ntfs-3g hidden") << QByteArray("ntfs_be") << QByteArray("\0\0\0\x02", 4) << true << QByteArray("h");
+    QTest::newRow("ntfs-3g read-only") << QByteArray("ntfs_be") << QByteArray("\0\0\0\x01", 4) << true
+                                       << QByteArray("r");
+    QTest::newRow("ntfs-3g root folder") << QByteArray("ntfs_be") << QByteArray("\0\0\0\x36", 4) << true
+                                         << QByteArray("hs");
+    QTest::newRow("ntfs-3g pagefile.sys")
+        << QByteArray("ntfs_be") << QByteArray("\0\0\x20\x26", 4) << true << QByteArray("hs");
+    QTest::newRow("ntfs-3g Windows link")
+        << QByteArray("ntfs_be") << QByteArray("\0\0\x04\x20", 4) << true << QByteArray();
+    QTest::newRow("ntfs-3g bits in the high byte")
+        << QByteArray("ntfs_be") << QByteArray("\x07\0\0\0", 4) << true << QByteArray();
+    QTest::newRow("ntfs-3g empty") << QByteArray("ntfs_be") << QByteArray() << false << QByteArray();
+    QTest::newRow("ntfs3 dos_attrib byte") << QByteArray("ntfs_be") << QByteArray("\x02", 1) << false << QByteArray();
+
+    // "system.ntfs_attrib", which both NTFS drivers give in the machine's order.
+    QTest::newRow("ntfs hidden system") << QByteArray("ntfs") << nativeWord(0x26) << true << QByteArray("hs");
+    QTest::newRow("ntfs compressed read-only") << QByteArray("ntfs") << nativeWord(0x821) << true << QByteArray("r");
+    QTest::newRow("ntfs eight bytes") << QByteArray("ntfs") << nativeWord(0x02) + nativeWord(0) << false
+                                      << QByteArray();
+
+    // "user.cifs.dosattrib": the server's attribute word, in the machine's order.
+    QTest::newRow("cifs normal") << QByteArray("cifs") << nativeWord(0x80) << true << QByteArray();
+    QTest::newRow("cifs archive read-only") << QByteArray("cifs") << nativeWord(0x21) << true << QByteArray("r");
+    QTest::newRow("cifs hidden system") << QByteArray("cifs") << nativeWord(0x06) << true << QByteArray("hs");
+    QTest::newRow("cifs offline hidden") << QByteArray("cifs") << nativeWord(0x1002) << true << QByteArray("h");
+    QTest::newRow("cifs three bytes") << QByteArray("cifs") << QByteArray("\x02\0\0", 3) << false << QByteArray();
+    QTest::newRow("cifs hex text") << QByteArray("cifs") << QByteArray("0x00000002") << false << QByteArray();
+}
+
+void DosAttributesTest::decodesRecordedValues()
+{
+    QFETCH(QByteArray, form);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, understood);
+    QFETCH(QByteArray, expected);
+
+    std::optional<fs::DosAttributes> decoded;
+    if (form == "fat")
+        decoded = fs::decodeFatAttributes(qFromUnaligned<quint32>(value.constData()));
+    else if (form == "ntfs_be")
+        decoded = fs::decodeNtfsAttributes(value, true);
+    else if (form == "ntfs")
+        decoded = fs::decodeNtfsAttributes(value, false);
+    else
+        decoded = fs::decodeCifsAttributes(value);
+    QCOMPARE(decoded.has_value(), understood);
+    if (understood)
+        QCOMPARE(letters(*decoded), expected);
+}
+
+void DosAttributesTest::ordinaryFoldersKeepNone_data()
+{
+    QTest::addColumn<QByteArray>("base");
+    QTest::newRow("temporary folder") << QFile::encodeName(QDir::tempPath());
+    QTest::newRow("tmpfs") << QByteArray("/dev/shm");
+}
+
+void DosAttributesTest::ordinaryFoldersKeepNone()
+{
+    QFETCH(QByteArray, base);
+    struct statfs info
+    {
+    };
+    if (::statfs(base.constData(), &info) != 0 || (base == "/dev/shm" && info.f_type != TMPFS_MAGIC))
+        QSKIP("no tmpfs at /dev/shm here");
+    QTemporaryDir dir(QFile::decodeName(base) + QStringLiteral("/dos-XXXXXX"));
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile(dir.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly));
+    const OpenFolder folder(QFile::encodeName(dir.path()));
+    QVERIFY(folder.fd() >= 0);
+    QCOMPARE(fs::dosSourceOf(folder.fd()), fs::DosSource::None);
+
+    // Without a source nothing is asked of the system, not even whether the folder is there.
+    const auto attributes = fs::readDosAttributes(-1, "file", fs::DosSource::None);
+    QVERIFY(attributes.ok());
+    QCOMPARE(letters(attributes.value()), QByteArray());
+}
+
+void DosAttributesTest::refusesWhatIsNotOneEntry_data()
+{
+    QTest::addColumn<fs::DosSource>("source");
+    QTest::addColumn<QByteArray>("name");
+    const std::pair<const char *, fs::DosSource> sources[] = {
+        {"fat", fs::DosSource::FatIoctl}, {"ntfs", fs::DosSource::NtfsXattr}, {"cifs", fs::DosSource::CifsXattr}};
+    for (const auto &[label, source] : sources) {
+        for (const char *name : {"", ".", "..", "sub/file"})
+            QTest::addRow("%s, \"%s\"", label, name) << source << QByteArray(name);
+    }
+}
+
+void DosAttributesTest::refusesWhatIsNotOneEntry()
+{
+    QFETCH(fs::DosSource, source);
+    QFETCH(QByteArray, name);
+    Folder folder;
+    folder.folder("sub");
+    folder.file("sub/file");
+    const OpenFolder open(folder.path());
+    // The folder itself, its parent or an entry further down are never read in place of an entry.
+    const auto attributes = fs::readDosAttributes(open.fd(), name.constData(), source);
+    QVERIFY(!attributes.ok());
+    QCOMPARE(attributes.status().failure().error, ENOENT);
+}
+
+void DosAttributesTest::fatReadNeitherBlocksNorFollows()
+{
+    // The FAT path's open on an ordinary folder: the ioctl is refused there (no attributes), but
+    // the open itself behaves as on FAT. A FIFO without a writer would block a blocking open, and a
+    // dangling link that were followed would fail with ENOENT.
+    Folder folder;
+    folder.file("plain");
+    folder.fifo("fifo");
+    folder.link("dangling", "nowhere");
+    const OpenFolder open(folder.path());
+    for (const char *name : {"plain", "fifo", "dangling"}) {
+        const auto attributes = fs::readDosAttributes(open.fd(), name, fs::DosSource::FatIoctl);
+        QVERIFY2(attributes.ok(), name);
+        QCOMPARE(letters(attributes.value()), QByteArray());
+    }
+    const auto gone = fs::readDosAttributes(open.fd(), "gone", fs::DosSource::FatIoctl);
+    QVERIFY(!gone.ok());
+    QCOMPARE(gone.status().failure().error, ENOENT);
+}
+
+void DosAttributesTest::recognisesNtfsThroughFuse()
+{
+    NtfsVolume volume;
+    if (!volume.mounted())
+        QSKIP(volume.unavailable());
+    QVERIFY(::mkdir(volume.at("sub").constData(), 0755) == 0);
+    for (const QByteArray &path : {volume.path(), volume.at("sub")}) {
+        const OpenFolder folder(path);
+        QVERIFY(folder.fd() >= 0);
+        QCOMPARE(fs::dosSourceOf(folder.fd()), fs::DosSource::NtfsXattr);
+    }
+}
+
+void DosAttributesTest::readsNtfsAttributes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("word"); // -1: left as ntfs-3g made it (archive)
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("plain") << QByteArray("plain") << -1 << QByteArray();
+    QTest::newRow("hidden") << QByteArray("hidden") << 0x2 << QByteArray("h");
+    QTest::newRow("system") << QByteArray("system") << 0x4 << QByteArray("s");
+    QTest::newRow("read-only") << QByteArray("read-only") << 0x1 << QByteArray("r");
+    QTest::newRow("desktop.ini") << QByteArray("desktop.ini") << 0x26 << QByteArray("hs");
+    QTest::newRow("all three") << QByteArray("all three") << 0x7 << QByteArray("hsr");
+}
+
+void DosAttributesTest::readsNtfsAttributes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, word);
+    QFETCH(QByteArray, expected);
+    NtfsVolume volume;
+    if (!volume.mounted())
+        QSKIP(volume.unavailable());
+    volume.file(name);
+    if (word >= 0)
+        QVERIFY(volume.setAttributes(name, quint32(word)));
+
+    const OpenFolder folder(volume.path());
+    const auto attributes = fs::readDosAttributes(folder.fd(), name.constData(), fs::dosSourceOf(folder.fd()));
+    QVERIFY(attributes.ok());
+    QCOMPARE(letters(attributes.value()), expected);
+}
+
+void DosAttributesTest::readsNtfsLinkItself()
+{
+    NtfsVolume volume;
+    if (!volume.mounted())
+        QSKIP(volume.unavailable());
+    volume.file("target");
+    QVERIFY(volume.setAttributes("target", 0x3));
+    QVERIFY(::symlink("target", volume.at("link").constData()) == 0);
+
+    const OpenFolder folder(volume.path());
+    const auto target = fs::readDosAttributes(folder.fd(), "target", fs::DosSource::NtfsXattr);
+    const auto link = fs::readDosAttributes(folder.fd(), "link", fs::DosSource::NtfsXattr);
+    QVERIFY(target.ok());
+    QVERIFY(link.ok());
+    QCOMPARE(letters(target.value()), QByteArray("hr"));
+    QVERIFY2(!link.value().hidden && !link.value().readOnly, "the link's target was read instead");
+    // What the header promises its callers: ntfs-3g stores a link made from Linux as a system file.
+    QVERIFY(link.value().system);
+}
+
+void DosAttributesTest::readsNtfsFifoAndGoneEntry()
+{
+    NtfsVolume volume;
+    if (!volume.mounted())
+        QSKIP(volume.unavailable());
+    QVERIFY(::mkfifo(volume.at("fifo").constData(), 0644) == 0);
+
+    const OpenFolder folder(volume.path());
+    const auto fifo = fs::readDosAttributes(folder.fd(), "fifo", fs::DosSource::NtfsXattr);
+    QVERIFY(fifo.ok());
+    QVERIFY(fifo.value().system);
+    const auto gone = fs::readDosAttributes(folder.fd(), "gone", fs::DosSource::NtfsXattr);
+    QVERIFY(!gone.ok());
+    QCOMPARE(gone.status().failure().error, ENOENT);
+}
+
+QTEST_GUILESS_MAIN(DosAttributesTest)
+#include "tst_dosattributes.moc"
