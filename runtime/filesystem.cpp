@@ -228,7 +228,7 @@ OpenFolder::~OpenFolder()
 
 OpenFolder::OpenFolder(OpenFolder &&other) noexcept
     : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)), m_device(other.m_device),
-      m_inode(other.m_inode), m_root(other.m_root)
+      m_inode(other.m_inode), m_root(other.m_root), m_dos(other.m_dos)
 {
 }
 
@@ -242,6 +242,7 @@ OpenFolder &OpenFolder::operator=(OpenFolder &&other) noexcept
         m_device = other.m_device;
         m_inode = other.m_inode;
         m_root = other.m_root;
+        m_dos = other.m_dos;
     }
     return *this;
 }
@@ -267,6 +268,7 @@ Result<OpenFolder> OpenFolder::open(const QByteArray &path)
     {
     };
     folder.m_root = ::stat("/", &root) == 0 && sameFolder(root, st.st_dev, st.st_ino);
+    folder.m_dos = dosSourceOf(folder.m_fd);
     return folder;
 }
 
@@ -355,8 +357,20 @@ Status OpenFolder::deleteFile(const QByteArray &name) const
     };
     if (link && ::fstatat(m_fd, name.constData(), &target, 0) == 0 && S_ISDIR(target.st_mode))
         return Status::refuse(operation, Refusal::IsFolder);
+    const auto dos = readDosAttributes(m_fd, name.constData(), m_dos);
+    if (!dos) {
+        const int error = dos.status().failure().error;
+        return error == ENOENT ? Status{} : Status::fromErrno(operation, error);
+    }
+    // ntfs-3g keeps every link made from Linux as a system file; a link is judged as a link.
+    if (dos.value().system && !(link && m_dos == DosSource::NtfsXattr))
+        return Status::refuse(operation, Refusal::SystemAttribute);
+    if (dos.value().hidden)
+        return Status::refuse(operation, Refusal::HiddenAttribute);
     if (Status folder = folderRefusal(m_fd, operation); !folder)
         return folder;
+    if (dos.value().readOnly)
+        return Status::refuse(operation, Refusal::ReadOnlyAttribute);
     if (stx.stx_attributes & STATX_ATTR_IMMUTABLE)
         return Status::refuse(operation, Refusal::Immutable);
     if (stx.stx_attributes & STATX_ATTR_APPEND)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dosattributes.h"
 #include "status.h"
 
 #include <QByteArray>
@@ -76,7 +77,8 @@ public:
     // Removes one listed file outright. The name is taken literally, no link is followed, and a
     // folder is never removed. It refuses, removing nothing, a name that is empty or not a single
     // name, a file that is hidden, a system file, not a regular file or link, read-only (for root
-    // too), immutable or append-only, and whatever the system itself refuses. A name that is no
+    // too), immutable or append-only, one whose DOS attributes say hidden, system or read-only,
+    // and whatever the system itself refuses. A name that is no
     // longer in the folder counts as removed: something else was quicker.
     Status deleteFile(const QByteArray &name) const;
 
@@ -92,6 +94,7 @@ private:
     dev_t m_device = 0;
     ino_t m_inode = 0;
     bool m_root = false;
+    DosSource m_dos = DosSource::None;
 };
 
 // Opens a folder and lists it once.
