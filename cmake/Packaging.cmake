@@ -27,9 +27,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.moravin.example/)
-# The first line is the summary; the rest is the long description.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Empty a folder, one file at a time
-A small desktop program that lists the files of one folder and deletes them
+# The long description, under the summary above; a line of one "." separates paragraphs.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A small desktop program that lists the files of one folder and deletes them
 one after the other, while a progress bar and a count of the files left
 follow the run; Alt+A stops it. Once the folder is empty it can remove the
 folder itself.
