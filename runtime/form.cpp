@@ -18,11 +18,21 @@ namespace runtime {
 
 namespace {
 
+// The windows' two fonts, each followed by free stand-ins in the order tried: first the fonts made
+// to the same metrics, then common families, last the generic family, so that a caption never
+// falls to a serif font. DejaVu Sans comes condensed first: at full width it is a tenth wider than
+// the original and the longer wrapped texts no longer fit their boxes.
 void installFontStandIns()
 {
     static const bool installed = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                    QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+                                    QStringLiteral("Noto Sans"), QStringLiteral("sans-serif")});
+        QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                                   {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
+                                    QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"),
+                                    QStringLiteral("monospace")});
         return true;
     }();
     (void)installed;
@@ -69,9 +79,11 @@ void applyLook(QWidget *widget, const Look &look)
 QFont fontOf(const char *family, double points)
 {
     installFontStandIns();
-    QFont font(QString::fromLatin1(family));
+    const QString name = QString::fromLatin1(family);
+    QFont font(name);
     font.setPointSizeF(points);
-    font.setStyleHint(QFont::SansSerif);
+    // Where none of the family's stand-ins is installed either, the system's own choice of this kind.
+    font.setStyleHint(name == QLatin1StringView("Courier New") ? QFont::Monospace : QFont::SansSerif);
     return font;
 }
 
