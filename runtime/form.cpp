@@ -38,6 +38,44 @@ void installFontStandIns()
     (void)installed;
 }
 
+// Centres a window on an area by its frame; where the window system has not told the frame, the
+// frame is the client area.
+void centreOn(QWidget *window, const QRect &area)
+{
+    const QSize outer = window->frameGeometry().size();
+    window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+// A window is placed when it is created, before it is shown, and the window system tells its frame
+// only once it is shown: then the window is centred again by its frame, once. A window hidden
+// before that keeps its place, so that it never jumps when it is shown again.
+class FrameCentring : public QObject
+{
+public:
+    FrameCentring(QWidget *window, const QRect &area) : QObject(window), m_area(area)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        const bool frameTold = window->isVisible() && window->frameGeometry() != window->geometry();
+        if (event->type() == QEvent::Hide ||
+            ((event->type() == QEvent::Show || event->type() == QEvent::Move) && frameTold)) {
+            window->removeEventFilter(this);
+            if (event->type() != QEvent::Hide)
+                centreOn(window, m_area);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QRect m_area;
+};
+
 int stackingLayer(ControlKind kind)
 {
     // Labels lie above lines; every other control is drawn over labels.
@@ -243,7 +281,9 @@ void Form::placeAtStartPosition()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    centreOn(this, area);
+    if (!isVisible())
+        new FrameCentring(this, area);
 }
 
 bool Form::event(QEvent *event)
