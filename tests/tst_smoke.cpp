@@ -36,12 +36,15 @@ class SmokeTest : public QObject
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
-    static void startProgram(QProcess &program, const QProcessEnvironment &environment, const QTemporaryDir &runtimeDir)
+    // Started with arguments that would send Qt elsewhere if the program handed them on: the window
+    // maps only where the command line is ignored.
+    static void startProgram(QProcess &program, const QProcessEnvironment &environment, const QTemporaryDir &runtimeDir,
+                             const QStringList &arguments)
     {
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(runtimeDir.path());
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(QUENDAL_PROGRAM), {});
+        program.start(QStringLiteral(QUENDAL_PROGRAM), arguments);
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     }
 
@@ -90,7 +93,7 @@ private Q_SLOTS:
         QProcessEnvironment environment = programEnvironment(runtimeDir, "wayland");
         environment.insert("WAYLAND_DISPLAY", socket);
         QProcess program;
-        startProgram(program, environment, runtimeDir);
+        startProgram(program, environment, runtimeDir, {"-platform", "offscreen"});
         // The compositor's scene graph names each top-level surface with its title and application id.
         const QString mapped = QStringLiteral("top-level window 'Moravin - Quendal' of example.moravin.Quendal");
         QTRY_VERIFY_WITH_TIMEOUT(probe(debug, {"scene-graph"}, environment).contains(mapped), StartMs);
@@ -127,7 +130,7 @@ private Q_SLOTS:
         QProcessEnvironment environment = programEnvironment(runtimeDir, "xcb");
         environment.insert("DISPLAY", QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
         QProcess program;
-        startProgram(program, environment, runtimeDir);
+        startProgram(program, environment, runtimeDir, {"-display", ":9999", "-reverse"});
         QTRY_VERIFY_WITH_TIMEOUT(
             probe(xwininfo, {"-name", "Moravin - Quendal"}, environment).contains("Map State: IsViewable"), StartMs);
         endProgram(program);
