@@ -18,15 +18,63 @@ namespace runtime {
 
 namespace {
 
+// The windows' two fonts, each followed by free stand-ins in the order tried: first the fonts made
+// to the same metrics, then common families, last the generic family, so that a caption never
+// falls to a serif font. DejaVu Sans comes condensed first: at full width it is a tenth wider than
+// the original and the longer wrapped texts no longer fit their boxes.
 void installFontStandIns()
 {
     static const bool installed = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                    QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+                                    QStringLiteral("Noto Sans"), QStringLiteral("sans-serif")});
+        QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                                   {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
+                                    QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"),
+                                    QStringLiteral("monospace")});
         return true;
     }();
     (void)installed;
 }
+
+// Centres a window on an area by its frame; where the window system has not told the frame, the
+// frame is the client area.
+void centreOn(QWidget *window, const QRect &area)
+{
+    const QSize outer = window->frameGeometry().size();
+    window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+// A window is placed when it is created, before it is shown, and the window system tells its frame
+// only once it is shown: then the window is centred again by its frame, once. A window hidden
+// before that keeps its place, so that it never jumps when it is shown again.
+class FrameCentring : public QObject
+{
+public:
+    FrameCentring(QWidget *window, const QRect &area) : QObject(window), m_area(area)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        const bool frameTold = window->isVisible() && window->frameGeometry() != window->geometry();
+        if (event->type() == QEvent::Hide ||
+            ((event->type() == QEvent::Show || event->type() == QEvent::Move) && frameTold)) {
+            window->removeEventFilter(this);
+            if (event->type() != QEvent::Hide)
+                centreOn(window, m_area);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QRect m_area;
+};
 
 int stackingLayer(ControlKind kind)
 {
@@ -69,9 +117,11 @@ void applyLook(QWidget *widget, const Look &look)
 QFont fontOf(const char *family, double points)
 {
     installFontStandIns();
-    QFont font(QString::fromLatin1(family));
+    const QString name = QString::fromLatin1(family);
+    QFont font(name);
     font.setPointSizeF(points);
-    font.setStyleHint(QFont::SansSerif);
+    // Where none of the family's stand-ins is installed either, the system's own choice of this kind.
+    font.setStyleHint(name == QLatin1StringView("Courier New") ? QFont::Monospace : QFont::SansSerif);
     return font;
 }
 
@@ -231,7 +281,9 @@ void Form::placeAtStartPosition()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    centreOn(this, area);
+    if (!isVisible())
+        new FrameCentring(this, area);
 }
 
 bool Form::event(QEvent *event)

@@ -1,3 +1,4 @@
+#include "captions.h"
 #include "filesystem.h"
 #include "form1.h"
 #include "form2.h"
@@ -192,36 +193,11 @@ private Q_SLOTS:
 
     void captionsFitTheirControls()
     {
-        // Every caption of a fixed-size control fits it in the font in use.
         Folder folder;
-        windows->Form1->File1->setPath(folder.path()).ok();
         QFontInfo font(runtime::defaultFont());
         QVERIFY2(font.family() == QStringLiteral("MS Sans Serif") || font.family() == QStringLiteral("Liberation Sans"),
                  qPrintable(font.family()));
-        runtime::Form *forms[] = {&windows->Form1.touch(), &windows->Form2.touch(), &windows->Form3.touch(),
-                                  &windows->Form4.touch(), &windows->Form5.touch()};
-        int checked = 0;
-        for (runtime::Form *form : forms) {
-            for (auto *button : form->findChildren<QPushButton *>()) {
-                const QString caption = QString(button->text()).remove(QLatin1Char('&'));
-                const int needed = QFontMetrics(button->font()).horizontalAdvance(caption) + 4;
-                QVERIFY2(needed <= button->width(), qPrintable(form->objectName() + caption));
-                ++checked;
-            }
-            for (auto *label : form->findChildren<runtime::Label *>()) {
-                if (label->autoSize() || label->wordWrap() || label->objectName() == QStringLiteral("Label2"))
-                    continue;
-                const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
-                QVERIFY2(needed <= label->width(), qPrintable(label->text()));
-                QVERIFY(QFontMetrics(label->font()).height() <= label->height());
-            }
-            for (auto *label : form->findChildren<runtime::Label *>()) {
-                if (!label->wordWrap())
-                    continue;
-                QVERIFY2(label->wrappedHeight() <= label->height(), qPrintable(label->text()));
-            }
-        }
-        QVERIFY(checked >= 12);
+        testing::checkEveryCaptionFits(windows, folder);
     }
 };
 

@@ -1,11 +1,14 @@
 // Writes the program's pictures into a folder: the application icon (app.ico), the link labels'
-// hand cursor (hand.cur), the help windows' bullet (bullet.bmp) and the desktop icon
-// (quendal.png). The files are committed; run this again only to change them:
+// hand cursor (hand.cur), the help windows' bullet (bullet.bmp) and the desktop icons in the
+// hicolor theme's layout (hicolor/SIZE/apps/, PNG at seven sizes and one SVG). The files are
+// committed; run this again only to change them:
 //     makeresources resources/
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QtEndian>
 
@@ -48,25 +51,94 @@ int stride(int width, int bitsPerPixel)
 // Pixels as palette indices, top row first.
 using Picture = std::vector<std::vector<int>>;
 
-// The application icon: a light-grey square with a dark outline, crossed by four dark bars.
+// The application icon: a light-grey square with a dark outline, crossed by four dark bars, the
+// second and fourth grey. The bitmaps and the scalable icon are drawn from these measures.
+constexpr int IconBars = 4;
+int iconBarHeight(int size)
+{
+    return std::max(1, (size + 6) / 12);
+}
+int iconBarTop(int size, int bar)
+{
+    return size * (2 * bar + 1) / 8 - iconBarHeight(size) / 2;
+}
+int iconBarColour(int bar)
+{
+    return bar % 2 ? Grey : Black;
+}
+
 Picture iconPicture(int size)
 {
     Picture picture(size, std::vector<int>(size, LightGrey));
-    const int bar = std::max(1, (size + 6) / 12);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             if (x == 0 || y == 0 || x == size - 1 || y == size - 1)
                 picture[y][x] = Black;
         }
     }
-    for (int k = 0; k < 4; ++k) {
-        const int top = size * (2 * k + 1) / 8 - bar / 2;
-        for (int y = top; y < top + bar; ++y) {
+    for (int k = 0; k < IconBars; ++k) {
+        const int top = iconBarTop(size, k);
+        for (int y = top; y < top + iconBarHeight(size); ++y) {
             for (int x = 1; x < size - 1; ++x)
-                picture[y][x] = k % 2 ? Grey : Black;
+                picture[y][x] = iconBarColour(k);
         }
     }
     return picture;
+}
+
+// A desktop icon keeps a transparent margin of a sixteenth of its size, as icon themes do, so that
+// it does not look larger than its neighbours.
+int desktopMargin(int size)
+{
+    return size / 16;
+}
+
+QImage desktopIcon(int size)
+{
+    const int margin = desktopMargin(size), inner = size - 2 * margin;
+    const Picture picture = iconPicture(inner);
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < inner; ++y) {
+        for (int x = 0; x < inner; ++x)
+            image.setPixel(margin + x, margin + y, 0xff000000 | standardColours[std::size_t(picture[y][x])]);
+    }
+    return image;
+}
+
+QString hexColour(int index)
+{
+    return QStringLiteral("#%1").arg(standardColours[std::size_t(index)], 6, 16, QLatin1Char('0'));
+}
+
+// The same picture as shapes, on the grid of the largest bitmap (48 units) with the same margin.
+QByteArray scalableIcon()
+{
+    constexpr int size = 48;
+    const int margin = desktopMargin(size), inner = size - 2 * margin;
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                                 "viewBox=\"0 0 %1 %1\">\n")
+                      .arg(size);
+    svg += QStringLiteral("  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%2\" fill=\"%3\"/>\n")
+               .arg(margin)
+               .arg(inner)
+               .arg(hexColour(LightGrey));
+    for (int k = 0; k < IconBars; ++k) {
+        svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+                   .arg(margin + 1)
+                   .arg(margin + iconBarTop(inner, k))
+                   .arg(inner - 2)
+                   .arg(iconBarHeight(inner))
+                   .arg(hexColour(iconBarColour(k)));
+    }
+    // The outline is drawn last and inside the square, as the bitmaps' outermost pixels.
+    svg += QStringLiteral("  <rect x=\"%1.5\" y=\"%1.5\" width=\"%2\" height=\"%2\" fill=\"none\" "
+                          "stroke=\"%3\" stroke-width=\"1\"/>\n")
+               .arg(margin)
+               .arg(inner - 1)
+               .arg(hexColour(Black));
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
 }
 
 // The hand: '.' transparent, K black, W white, G grey, B blue cuff. Hot spot at the fingertip.
@@ -225,14 +297,36 @@ QByteArray bulletFile()
     return w.bytes;
 }
 
-bool save(const QDir &folder, const char *name, const QByteArray &bytes)
+bool save(const QDir &folder, const QString &name, const QByteArray &bytes)
 {
-    QFile file(folder.filePath(QString::fromLatin1(name)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    QFile file(folder.filePath(name));
+    if (!folder.mkpath(QFileInfo(name).path()) || !file.open(QIODevice::WriteOnly) ||
+        file.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "makeresources: cannot write %s\n", qPrintable(file.fileName()));
         return false;
     }
     return true;
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The desktop icons' name is the program's application id, as icon themes look them up.
+bool saveDesktopIcons(const QDir &folder)
+{
+    const QString name = QStringLiteral("example.moravin.Quendal");
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString path = QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(size).arg(name);
+        if (!save(folder, path, pngBytes(desktopIcon(size))))
+            return false;
+    }
+    return save(folder, QStringLiteral("hicolor/scalable/apps/%1.svg").arg(name), scalableIcon());
 }
 
 } // namespace
@@ -266,22 +360,8 @@ int main(int argc, char **argv)
         }
     }
 
-    const Picture large = iconPicture(48);
-    QImage png(48, 48, QImage::Format_RGB32);
-    for (int y = 0; y < 48; ++y) {
-        for (int x = 0; x < 48; ++x)
-            png.setPixel(x, y, 0xff000000 | standardColours[std::size_t(large[y][x])]);
-    }
-    {
-        QFile out(folder.filePath(QStringLiteral("quendal.png")));
-        if (!png.save(&out, "PNG")) {
-            std::fprintf(stderr, "makeresources: cannot write quendal.png\n");
-            return 1;
-        }
-    }
-
-    const bool ok = save(folder, "app.ico", iconFile(1, iconFrames)) &&
-                    save(folder, "hand.cur", iconFile(2, {Frame{hand, 4, handMask}}, HotX, HotY)) &&
-                    save(folder, "bullet.bmp", bulletFile());
+    const bool ok = save(folder, QStringLiteral("app.ico"), iconFile(1, iconFrames)) &&
+                    save(folder, QStringLiteral("hand.cur"), iconFile(2, {Frame{hand, 4, handMask}}, HotX, HotY)) &&
+                    save(folder, QStringLiteral("bullet.bmp"), bulletFile()) && saveDesktopIcons(folder);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,175 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <QtEndian>
+
+// What `cmake --install --strip` puts in place, installed into a temporary prefix and checked with
+// the tools a packager and a software centre use.
+class InstallTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir prefix;
+
+    QString installed(const QString &path) const { return prefix.filePath(path); }
+
+    struct Run
+    {
+        int exitCode = -1;
+        QString output, errors;
+    };
+
+    // The tools are installed by scripts/setup; a missing one fails the test rather than skipping
+    // what it checks.
+    static Run run(const QString &tool, const QStringList &arguments, const QProcessEnvironment &environment = {})
+    {
+        Run result;
+        const QString program = QStandardPaths::findExecutable(tool);
+        if (program.isEmpty()) {
+            result.errors = tool + QStringLiteral(" is not installed (scripts/setup installs it)");
+            return result;
+        }
+        QProcess process;
+        if (!environment.isEmpty())
+            process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+            result.errors = tool + QStringLiteral(" did not finish: ") + process.errorString();
+            return result;
+        }
+        result.exitCode = process.exitCode();
+        result.output = QString::fromUtf8(process.readAllStandardOutput());
+        result.errors = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString desktopEntryValue(const QString &key) const
+    {
+        const QString entry =
+            QString::fromUtf8(contents(installed("share/applications/example.moravin.Quendal.desktop")));
+        for (const QString &line : entry.split(QLatin1Char('\n'))) {
+            if (line.startsWith(key + QLatin1Char('=')))
+                return line.mid(key.size() + 1);
+        }
+        return {};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(prefix.isValid());
+        const Run install =
+            run(QStringLiteral(CMAKE_COMMAND), {"--install", QUENDAL_BUILD_DIR, "--prefix", prefix.path(), "--strip"});
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output + install.errors));
+    }
+
+    void validatorsAcceptTheInstalledFiles_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("desktop entry") << "desktop-file-validate"
+                                       << QStringList{installed("share/applications/example.moravin.Quendal.desktop")};
+        QTest::newRow("metainfo") << "appstreamcli"
+                                  << QStringList{"validate", "--no-net",
+                                                 installed("share/metainfo/example.moravin.Quendal.metainfo.xml")};
+        // The metainfo with the desktop entry and icon that it names, as a software centre reads them.
+        QTest::newRow("installed tree") << "appstreamcli" << QStringList{"validate-tree", "--no-net", prefix.path()};
+    }
+
+    void validatorsAcceptTheInstalledFiles()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, arguments);
+        const Run check = run(tool, arguments);
+        QVERIFY2(check.exitCode == 0, qPrintable(check.output + check.errors));
+        // Neither errors nor warnings; the validators' infos and pedantic notes may stay.
+        const QString said = check.output + check.errors;
+        QVERIFY2(!said.contains(QRegularExpression("^\\s*[EW]:", QRegularExpression::MultilineOption)),
+                 qPrintable(said));
+        if (tool == QStringLiteral("desktop-file-validate"))
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+    }
+
+    void desktopEntryNamesTheInstalledProgramAndIcon()
+    {
+        QCOMPARE(desktopEntryValue("Exec"), QStringLiteral("quendal"));
+        QVERIFY(QFileInfo(installed("bin/quendal")).isExecutable());
+        QCOMPARE(desktopEntryValue("Icon"), QStringLiteral("example.moravin.Quendal"));
+    }
+
+    void programIsStripped()
+    {
+        const Run sections = run(QStringLiteral("readelf"), {"--section-headers", "--wide", installed("bin/quendal")});
+        QVERIFY2(sections.exitCode == 0, qPrintable(sections.errors));
+        QVERIFY(sections.output.contains(QStringLiteral(".text")));
+        QVERIFY2(!sections.output.contains(QStringLiteral(".debug_")), qPrintable(sections.output));
+    }
+
+    void iconsHaveEverySizeWithTransparency_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            QTest::addRow("%d px", size) << size;
+    }
+
+    void iconsHaveEverySizeWithTransparency()
+    {
+        QFETCH(int, size);
+        const QString path =
+            installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/example.moravin.Quendal.png").arg(size));
+        const QByteArray png = contents(path);
+        // The signature, then the IHDR chunk: width, height, bit depth and colour type.
+        QVERIFY2(png.startsWith("\x89PNG\r\n\x1a\n") && png.mid(12, 4) == "IHDR", qPrintable(path));
+        QCOMPARE(qFromBigEndian<quint32>(png.constData() + 16), quint32(size));
+        QCOMPARE(qFromBigEndian<quint32>(png.constData() + 20), quint32(size));
+        QCOMPARE(int(png[25]), 6); // truecolour with alpha
+        const QImage image = QImage::fromData(png, "PNG");
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+    }
+
+    void scalableIconIsAnSvgPicture()
+    {
+        QXmlStreamReader svg(contents(installed("share/icons/hicolor/scalable/apps/example.moravin.Quendal.svg")));
+        QVERIFY(svg.readNextStartElement());
+        QCOMPARE(svg.name(), QStringLiteral("svg"));
+        QCOMPARE(svg.namespaceUri(), QStringLiteral("http://www.w3.org/2000/svg"));
+        int shapes = 0;
+        while (svg.readNextStartElement()) {
+            ++shapes;
+            svg.skipCurrentElement();
+        }
+        QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+        QVERIFY(shapes > 0);
+    }
+
+    void manualPageRendersWithoutWarnings()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("MANWIDTH", "80");
+        environment.insert("LC_ALL", "C.UTF-8");
+        const Run man =
+            run(QStringLiteral("man"), {"--warnings", "-l", installed("share/man/man1/quendal.1")}, environment);
+        QVERIFY2(man.exitCode == 0, qPrintable(man.errors));
+        QVERIFY2(man.errors.isEmpty(), qPrintable(man.errors));
+        const QString text = man.output.simplified(); // justified lines stretch their spaces
+        QVERIFY(text.contains(QStringLiteral("quendal - empty a folder, one file at a time")));
+        QVERIFY(text.contains(QStringLiteral("Files are deleted outright")));
+    }
+};
+
+QTEST_MAIN(InstallTest)
+#include "tst_install.moc"

@@ -1,0 +1,142 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The real program started under a headless Wayland compositor and under a virtual X server: its
+// main window is mapped, and the program is still running when it is ended.
+//
+// The program lists "/" when it starts. Nothing here sends it any input: starting and ending it
+// deletes nothing.
+class SmokeTest : public QObject
+{
+    Q_OBJECT
+
+    static constexpr int StartMs = 20000;
+
+    // The program's own environment: only the window system to use, and a private runtime folder.
+    static QProcessEnvironment programEnvironment(const QTemporaryDir &runtimeDir, const QString &platform)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert("XDG_RUNTIME_DIR", runtimeDir.path());
+        environment.insert("QT_QPA_PLATFORM", platform);
+        return environment;
+    }
+
+    static QString probe(const QString &tool, const QStringList &arguments, const QProcessEnvironment &environment)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(tool, arguments);
+        process.waitForFinished(10000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    // Started with arguments that would send Qt elsewhere if the program handed them on: the window
+    // maps only where the command line is ignored.
+    static void startProgram(QProcess &program, const QProcessEnvironment &environment, const QTemporaryDir &runtimeDir,
+                             const QStringList &arguments)
+    {
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(runtimeDir.path());
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(QUENDAL_PROGRAM), arguments);
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    }
+
+    static void end(QProcess &process)
+    {
+        process.terminate();
+        if (!process.waitForFinished(10000))
+            process.kill();
+    }
+
+    // Mapped, the program goes on running until it is ended.
+    static void endProgram(QProcess &program)
+    {
+        QVERIFY2(!program.waitForFinished(1000), "the program ended by itself");
+        end(program);
+    }
+
+private Q_SLOTS:
+    void mainWindowMapsUnderWayland()
+    {
+        const QString weston = QStandardPaths::findExecutable("weston");
+        const QString debug = QStandardPaths::findExecutable("weston-debug");
+        if (weston.isEmpty() || debug.isEmpty())
+            QSKIP("weston and weston-debug are not installed (scripts/setup installs them)");
+        QTemporaryDir runtimeDir; // made 0700, as Wayland wants it
+        QVERIFY(runtimeDir.isValid());
+        const QString socket = QStringLiteral("quendal-smoke");
+        const QString log = runtimeDir.filePath("weston.log");
+
+        QProcess compositor;
+        compositor.setProcessEnvironment(programEnvironment(runtimeDir, "wayland"));
+        compositor.start(weston, {"--backend=headless-backend.so", "--socket=" + socket, "--no-config", "--idle-time=0",
+                                  "--debug", "--log=" + log});
+        if (!compositor.waitForStarted())
+            QSKIP(qPrintable("weston cannot start: " + compositor.errorString()));
+        const bool listening = QTest::qWaitFor(
+            [&] { return QFile::exists(runtimeDir.filePath(socket)) || compositor.state() != QProcess::Running; },
+            StartMs);
+        if (!listening || !QFile::exists(runtimeDir.filePath(socket))) {
+            QFile output(log);
+            (void)output.open(QIODevice::ReadOnly);
+            QSKIP(qPrintable("the headless Wayland compositor cannot start here: " +
+                             QString::fromUtf8(output.readAll())));
+        }
+
+        QProcessEnvironment environment = programEnvironment(runtimeDir, "wayland");
+        environment.insert("WAYLAND_DISPLAY", socket);
+        QProcess program;
+        startProgram(program, environment, runtimeDir, {"-platform", "offscreen"});
+        // The compositor's scene graph names each top-level surface with its title and application id.
+        const QString mapped = QStringLiteral("top-level window 'Moravin - Quendal' of example.moravin.Quendal");
+        QTRY_VERIFY_WITH_TIMEOUT(probe(debug, {"scene-graph"}, environment).contains(mapped), StartMs);
+        endProgram(program);
+        end(compositor);
+    }
+
+    void mainWindowMapsUnderX11()
+    {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        const QString xwininfo = QStandardPaths::findExecutable("xwininfo");
+        if (xvfb.isEmpty() || xwininfo.isEmpty())
+            QSKIP("Xvfb and xwininfo are not installed (scripts/setup installs them)");
+        QTemporaryDir runtimeDir;
+        QVERIFY(runtimeDir.isValid());
+
+        // The server picks a free display itself and writes its number to its output.
+        QProcess server;
+        server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        if (!server.waitForStarted())
+            QSKIP(qPrintable("Xvfb cannot start: " + server.errorString()));
+        QByteArray number;
+        const bool started = QTest::qWaitFor(
+            [&] {
+                server.waitForReadyRead(100);
+                number += server.readAllStandardOutput();
+                return number.endsWith('\n') || server.state() != QProcess::Running;
+            },
+            StartMs);
+        if (!started || !number.endsWith('\n'))
+            QSKIP(qPrintable("the virtual X server cannot start here: " +
+                             QString::fromLocal8Bit(server.readAllStandardError())));
+
+        QProcessEnvironment environment = programEnvironment(runtimeDir, "xcb");
+        environment.insert("DISPLAY", QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
+        QProcess program;
+        startProgram(program, environment, runtimeDir, {"-display", ":9999", "-reverse"});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            probe(xwininfo, {"-name", "Moravin - Quendal"}, environment).contains("Map State: IsViewable"), StartMs);
+        endProgram(program);
+        end(server);
+    }
+};
+
+QTEST_GUILESS_MAIN(SmokeTest)
+#include "tst_smoke.moc"
