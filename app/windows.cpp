@@ -1,10 +1,10 @@
 #include "windows.h"
 
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
+#include "mainwindow.h"
+#include "troubleshootingwindow.h"
+#include "retrywindow.h"
+#include "browsewindow.h"
+#include "supportwindow.h"
 #include "routing.h"
 
 #include <QtGlobal>

@@ -8,7 +8,7 @@
 //
 //     bench [--sizes 100,1000,10000,50000] [--startup-runs 41]
 #include "filesystem.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "windows.h"
 
 #include <QApplication>

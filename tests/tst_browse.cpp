@@ -1,6 +1,6 @@
 #include "drives.h"
-#include "form1.h"
-#include "form4.h"
+#include "mainwindow.h"
+#include "browsewindow.h"
 #include "windowsfixture.h"
 
 #include <QTest>

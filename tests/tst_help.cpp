@@ -1,7 +1,7 @@
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form5.h"
+#include "mainwindow.h"
+#include "troubleshootingwindow.h"
+#include "retrywindow.h"
+#include "supportwindow.h"
 #include "windowsfixture.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "form5.h"
+#include "supportwindow.h"
 
 #include "failure.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "pictures.h"
 #include "windows.h"
 

@@ -1,8 +1,8 @@
-#include "form2.h"
+#include "troubleshootingwindow.h"
 
 #include "failure.h"
-#include "form1.h"
-#include "form3.h"
+#include "mainwindow.h"
+#include "retrywindow.h"
 #include "pictures.h"
 #include "windows.h"
 

@@ -1,7 +1,7 @@
-#include "form3.h"
+#include "retrywindow.h"
 
 #include "filesystem.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "messagebox.h"
 #include "windows.h"
 

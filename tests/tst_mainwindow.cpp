@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "mainwindow.h"
 #include "windowsfixture.h"
 
 #include <QDir>
@@ -265,4 +265,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(Form1Test)
-#include "tst_form1.moc"
+#include "tst_mainwindow.moc"

@@ -1,8 +1,8 @@
-#include "form4.h"
+#include "browsewindow.h"
 
 #include "failure.h"
 #include "filesystem.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "messagebox.h"
 #include "platform.h"
 #include "windows.h"
