@@ -10,6 +10,6 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false); // the window set decides when the program ends
     app::Windows windows;
-    (void)windows.Form1.show();
+    (void)windows.main.show();
     return QApplication::exec();
 }

@@ -6,10 +6,10 @@
 // not listed here has no handler.
 namespace app {
 
-void route(forms::Form1 &form);
-void route(forms::Form2 &form);
-void route(forms::Form3 &form);
-void route(forms::Form4 &form);
-void route(forms::Form5 &form);
+void route(forms::MainWindow &form);
+void route(forms::TroubleshootingWindow &form);
+void route(forms::RetryWindow &form);
+void route(forms::BrowseWindow &form);
+void route(forms::SupportWindow &form);
 
 } // namespace app

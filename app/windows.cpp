@@ -1,11 +1,11 @@
 #include "windows.h"
 
-#include "mainwindow.h"
-#include "troubleshootingwindow.h"
-#include "retrywindow.h"
 #include "browsewindow.h"
-#include "supportwindow.h"
+#include "mainwindow.h"
+#include "retrywindow.h"
 #include "routing.h"
+#include "supportwindow.h"
+#include "troubleshootingwindow.h"
 
 #include <QtGlobal>
 
@@ -16,7 +16,8 @@ Windows *current = nullptr;
 }
 
 Windows::Windows()
-    : Form1(*this, &route), Form2(*this, &route), Form3(*this, &route), Form4(*this, &route), Form5(*this, &route)
+    : main(*this, &route), troubleshooting(*this, &route), retry(*this, &route), browse(*this, &route),
+      support(*this, &route)
 {
     current = this;
 }

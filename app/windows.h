@@ -10,11 +10,11 @@
 #include "windowset.h"
 
 namespace forms {
-class Form1;
-class Form2;
-class Form3;
-class Form4;
-class Form5;
+class MainWindow;
+class TroubleshootingWindow;
+class RetryWindow;
+class BrowseWindow;
+class SupportWindow;
 } // namespace forms
 
 namespace app {
@@ -25,11 +25,11 @@ public:
     Windows();
     ~Windows() override;
 
-    runtime::WindowSlot<forms::Form1> Form1;
-    runtime::WindowSlot<forms::Form2> Form2;
-    runtime::WindowSlot<forms::Form3> Form3;
-    runtime::WindowSlot<forms::Form4> Form4;
-    runtime::WindowSlot<forms::Form5> Form5;
+    runtime::WindowSlot<forms::MainWindow> main;
+    runtime::WindowSlot<forms::TroubleshootingWindow> troubleshooting;
+    runtime::WindowSlot<forms::RetryWindow> retry;
+    runtime::WindowSlot<forms::BrowseWindow> browse;
+    runtime::WindowSlot<forms::SupportWindow> support;
 };
 
 // The program's window set: the one made last and still alive.

@@ -111,19 +111,19 @@ Run clearingRun(int count)
     {
         app::Windows windows;
         windows.setProgramEnd([] {});
-        (void)windows.Form1.show();
-        forms::Form1 &form = windows.Form1.touch();
-        (void)form.Text1->setText(dir.path());
-        form.Command2->click();
+        (void)windows.main.show();
+        forms::MainWindow &window = windows.main.touch();
+        (void)window.folderBox->setText(dir.path());
+        window.loadButton->click();
         QElapsedTimer clock;
         clock.start();
         if (qEnvironmentVariableIsSet("BENCH_HIDDEN"))
-            (void)windows.Form1.hide();
-        form.Command1->click();
-        while (form.Timer1->enabled())
+            (void)windows.main.hide();
+        window.clearButton->click();
+        while (window.clearingTimer->enabled())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         run.seconds = double(clock.nsecsElapsed()) / 1e9;
-        run.deleted = count - form.File1->count();
+        run.deleted = count - window.fileList->count();
         run.peak = peakKilobytes();
         windows.discardAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -186,8 +186,8 @@ int startupChild(int argc, char **argv, bool ours)
     if (ours) {
         app::Windows windows;
         windows.setProgramEnd([] {});
-        windows.Form1.touch().installEventFilter(&firstPaint);
-        (void)windows.Form1.show();
+        windows.main.touch().installEventFilter(&firstPaint);
+        (void)windows.main.show();
         return QApplication::exec();
     }
     // The minimal program of Qt's own first examples: one window showing one line of text.

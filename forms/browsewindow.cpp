@@ -21,74 +21,75 @@ constexpr WindowLook windowLook{"Browse", 2055, 2895, Border::FixedToolWindow};
 // The layout table, one row a control.
 // clang-format off
 constexpr ControlRow controls[] = {
-    {"Label1", K::Label, 0, 0, 2055, 375, 0, "Moravin",
+    {"banner", K::Label, 0, 0, 2055, 375, 0, "Moravin",
      {.centred = true, .bold = true, .background = 0x00FFFFFF, .fontFamily = "Courier New", .fontPoints = 15.75}},
-    {"Drive1", K::DriveList, 0, 360, 2055, 315, 1, nullptr},
-    {"Dir1", K::FolderList, 0, 720, 2055, 1890, 2, nullptr},
-    {"Command1", K::Button, 0, 2640, 2055, 255, 3, "OK"},
+    {"driveList", K::DriveList, 0, 360, 2055, 315, 1, nullptr},
+    {"folderList", K::FolderList, 0, 720, 2055, 1890, 2, nullptr},
+    {"okButton", K::Button, 0, 2640, 2055, 255, 3, "OK"},
 };
 // clang-format on
 
 } // namespace
 
-Form4::Form4()
-    : Form(windowLook, controls), Label1(control<Label>("Label1")), Drive1(control<DriveList>("Drive1")),
-      Dir1(control<FolderList>("Dir1")), Command1(control<Button>("Command1"))
+BrowseWindow::BrowseWindow()
+    : Form(windowLook, controls), banner(control<Label>("banner")), driveList(control<DriveList>("driveList")),
+      folderList(control<FolderList>("folderList")), okButton(control<Button>("okButton"))
 {
     // The lists start where the program was started: the current folder and its drive.
-    Drive1->setDrives(drives::mountedDrives());
+    driveList->setDrives(drives::mountedDrives());
     const QByteArray start = fs::currentFolder();
-    Drive1->showDriveOf(start);
-    if (!Dir1->open(start, Drive1->drive()).ok())
-        (void)Dir1->open(Drive1->drive(), Drive1->drive());
+    driveList->showDriveOf(start);
+    if (!folderList->open(start, driveList->drive()).ok())
+        (void)folderList->open(driveList->drive(), driveList->drive());
 }
 
 // Load (no trapping).
-void Form4::Form_Load()
+void BrowseWindow::onLoad()
 {
-    noTrapping({[this] { return setIcon(windows().Form1->icon()); }});
+    noTrapping({[this] { return setIcon(windows().main->icon()); }});
 }
 
 // The close box returns to the main window without taking a folder.
-void Form4::Form_CloseBox()
+void BrowseWindow::onCloseBox()
 {
     noTrapping({
-        [] { return windows().Form1.show(); },
-        [] { return windows().Form4.hide(); },
+        [] { return windows().main.show(); },
+        [] { return windows().browse.hide(); },
     });
 }
 
 // "OK" (ignore and continue). Taking a folder stops a run that is going; a folder the list cannot
 // take is reported, and the main window is then only shown.
-void Form4::Command1_Click()
+void BrowseWindow::onOkClicked()
 {
-    auto &form1 = windows().Form1;
+    auto &main = windows().main;
     Status loaded;
     ignoreAndContinue({
-        [&] { return form1->Timer1->setEnabled(false); },
-        [&] { return loaded = form1->File1->setPath(Dir1->path()); },
-        [&] { return form1.show(); },
-        [&] { return loaded ? form1->writeCountLine() : loaded; },
-        [&] { return loaded ? form1->writePathLine() : loaded; },
+        [&] { return main->clearingTimer->setEnabled(false); },
+        [&] { return loaded = main->fileList->setPath(folderList->path()); },
+        [&] { return main.show(); },
+        [&] { return loaded ? main->writeCountLine() : loaded; },
+        [&] { return loaded ? main->writePathLine() : loaded; },
         [&] {
-            return loaded ? form1->Text1->setText(fs::displayName(Dir1->path()) + platform::separatorText()) : loaded;
+            return loaded ? main->folderBox->setText(fs::displayName(folderList->path()) + platform::separatorText())
+                          : loaded;
         },
-        [&] { return loaded ? form1->progressForNewFolder() : loaded; },
-        [] { return windows().Form4.hide(); },
-        [&] { return form1->reportNotLoaded(loaded); },
+        [&] { return loaded ? main->progressForNewFolder() : loaded; },
+        [] { return windows().browse.hide(); },
+        [&] { return main->reportNotLoaded(loaded); },
     });
 }
 
 // A drive chosen in the drive list: the folder list moves to its root, or, where the drive cannot
 // be read, the drive list returns to the folder list's drive.
-void Form4::Drive1_Change()
+void BrowseWindow::onDriveChosen()
 {
-    const QByteArray root = Drive1->drive();
-    if (fs::isReadableFolder(root) && Dir1->open(root, root).ok())
+    const QByteArray root = driveList->drive();
+    if (fs::isReadableFolder(root) && folderList->open(root, root).ok())
         return;
     (void)messageBox(QStringLiteral("This Drive Cannot Be Read, Make Sure It Is Ready!"), QStringLiteral("Error"),
                      MessageIcon::Information);
-    Drive1->showDriveOf(Dir1->path());
+    driveList->showDriveOf(folderList->path());
 }
 
 } // namespace forms

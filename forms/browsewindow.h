@@ -8,21 +8,21 @@ namespace forms {
 
 // "Browse": a drive list and a folder tree from which the main window takes a folder. It is only
 // ever hidden by its own handlers, so it keeps its drive and folder from one browse to the next.
-class Form4 : public runtime::Form
+class BrowseWindow : public runtime::Form
 {
     Q_OBJECT
 public:
-    Form4();
+    BrowseWindow();
 
-    runtime::Label *Label1; // the banner
-    runtime::DriveList *Drive1;
-    runtime::FolderList *Dir1;
-    runtime::Button *Command1; // "OK"
+    runtime::Label *banner;
+    runtime::DriveList *driveList;
+    runtime::FolderList *folderList;
+    runtime::Button *okButton;
 
-    void Form_Load();
-    void Form_CloseBox();
-    void Command1_Click();
-    void Drive1_Change();
+    void onLoad();
+    void onCloseBox();
+    void onOkClicked();
+    void onDriveChosen();
 };
 
 } // namespace forms

@@ -23,76 +23,78 @@ constexpr WindowLook windowLook{"Moravin - Quendal", 6135, 6015, Border::FixedSi
 // The layout table, one row a control.
 // clang-format off
 constexpr ControlRow controls[] = {
-    {"Text1", K::TextBox, 120, 120, 5655, 285, 0, nullptr},
-    {"Command6", K::Button, 5760, 120, 255, 255, 15, "..."},
-    {"Text2", K::TextBox, 120, 480, 5895, 285, 4, nullptr, {.readOnly = true}},
-    {"Command1", K::Button, 120, 840, 5895, 255, 1, "Clear Folder"},
-    {"Command2", K::Button, 120, 1080, 5895, 255, 3, "Load Folder"},
-    {"Label1", K::Label, 120, 1440, 480, 195, 2, "Label1", {.autoSize = true}},
-    {"File1", K::FileList, 120, 1680, 5895, 1650, 11, nullptr},
-    {"Label2", K::Label, 120, 3480, 5895, 255, 5, "Label2"},
-    {"Command3", K::Button, 5040, 3480, 975, 255, 9, "&Abort"},
-    {"ProgressBar1", K::ProgressBar, 120, 3750, 5895, 255, 18, nullptr},
-    {"Label6", K::Label, 120, 4080, 5895, 255, 10, "***TO ABORT HOLD ALT AND PRESS A THEN RELEASE", {.textColour = Red}},
-    {"Label3", K::Label, 360, 4335, 450, 225, 6, " Help ", {.autoSize = true, .framed = true, .windowColours = true}},
-    {"Label4", K::LinkLabel, 240, 4680, 2295, 195, 7, ">> My Files Aren't Being Deleted",
+    {"folderBox", K::TextBox, 120, 120, 5655, 285, 0, nullptr},
+    {"browseButton", K::Button, 5760, 120, 255, 255, 15, "..."},
+    {"currentFileBox", K::TextBox, 120, 480, 5895, 285, 4, nullptr, {.readOnly = true}},
+    {"clearButton", K::Button, 120, 840, 5895, 255, 1, "Clear Folder"},
+    {"loadButton", K::Button, 120, 1080, 5895, 255, 3, "Load Folder"},
+    {"countLine", K::Label, 120, 1440, 480, 195, 2, "Label1", {.autoSize = true}},
+    {"fileList", K::FileList, 120, 1680, 5895, 1650, 11, nullptr},
+    {"pathLine", K::Label, 120, 3480, 5895, 255, 5, "Label2"},
+    {"abortButton", K::Button, 5040, 3480, 975, 255, 9, "&Abort"},
+    {"progressBar", K::ProgressBar, 120, 3750, 5895, 255, 18, nullptr},
+    {"abortHint", K::Label, 120, 4080, 5895, 255, 10, "***TO ABORT HOLD ALT AND PRESS A THEN RELEASE", {.textColour = Red}},
+    {"helpTitle", K::Label, 360, 4335, 450, 225, 6, " Help ", {.autoSize = true, .framed = true, .windowColours = true}},
+    {"filesNotDeletedLink", K::LinkLabel, 240, 4680, 2295, 195, 7, ">> My Files Aren't Being Deleted",
      {.autoSize = true, .underline = true, .textColour = Blue}},
-    {"Label5", K::LinkLabel, 240, 4920, 2730, 195, 8, ">> The Program Isn't Working Properly",
+    {"notWorkingLink", K::LinkLabel, 240, 4920, 2730, 195, 8, ">> The Program Isn't Working Properly",
      {.autoSize = true, .underline = true, .textColour = Blue}},
-    {"Label7", K::Label, 120, 5400, 5895, 255, 12, "Hidden Files Will Not Be Deleted Or Shown"},
-    {"Command4", K::Button, 120, 5640, 1575, 255, 13, "Show Hidden Files"},
-    {"Command5", K::Button, 120, 5640, 1575, 255, 14, "Hide Hidden Files", {.hidden = true}},
-    {"Command7", K::Button, 4440, 5640, 1575, 255, 16, "Delete Folder"},
-    {"Timer1", K::Timer, 0, 0, 0, 0, -1, nullptr, {.interval = 1}},
+    {"hiddenFilesNote", K::Label, 120, 5400, 5895, 255, 12, "Hidden Files Will Not Be Deleted Or Shown"},
+    {"showHiddenButton", K::Button, 120, 5640, 1575, 255, 13, "Show Hidden Files"},
+    {"hideHiddenButton", K::Button, 120, 5640, 1575, 255, 14, "Hide Hidden Files", {.hidden = true}},
+    {"deleteFolderButton", K::Button, 4440, 5640, 1575, 255, 16, "Delete Folder"},
+    {"clearingTimer", K::Timer, 0, 0, 0, 0, -1, nullptr, {.interval = 1}},
 };
 
 // The help box: four lines with " Help " over the top one.
 constexpr LineRow lines[] = {
-    {"Line3", 120, 4440, 6000, 4440},
-    {"Line4", 120, 5280, 6000, 5280},
-    {"Line1", 120, 4440, 120, 5280},
-    {"Line2", 6000, 4440, 6000, 5280},
+    {"helpBoxTop", 120, 4440, 6000, 4440},
+    {"helpBoxBottom", 120, 5280, 6000, 5280},
+    {"helpBoxLeft", 120, 4440, 120, 5280},
+    {"helpBoxRight", 6000, 4440, 6000, 5280},
 };
 // clang-format on
 
 } // namespace
 
-Form1::Form1()
-    : Form(windowLook, controls, lines), Text1(control<TextBox>("Text1")), Text2(control<TextBox>("Text2")),
-      Command1(control<Button>("Command1")), Command2(control<Button>("Command2")),
-      Command3(control<Button>("Command3")), Command4(control<Button>("Command4")),
-      Command5(control<Button>("Command5")), Command6(control<Button>("Command6")),
-      Command7(control<Button>("Command7")), Label1(control<Label>("Label1")), Label2(control<Label>("Label2")),
-      Label3(control<Label>("Label3")), Label4(control<LinkLabel>("Label4")), Label5(control<LinkLabel>("Label5")),
-      Label6(control<Label>("Label6")), Label7(control<Label>("Label7")), File1(control<FileList>("File1")),
-      ProgressBar1(control<ProgressBar>("ProgressBar1")), Timer1(control<Timer>("Timer1"))
+MainWindow::MainWindow()
+    : Form(windowLook, controls, lines), folderBox(control<TextBox>("folderBox")),
+      currentFileBox(control<TextBox>("currentFileBox")), clearButton(control<Button>("clearButton")),
+      loadButton(control<Button>("loadButton")), abortButton(control<Button>("abortButton")),
+      showHiddenButton(control<Button>("showHiddenButton")), hideHiddenButton(control<Button>("hideHiddenButton")),
+      browseButton(control<Button>("browseButton")), deleteFolderButton(control<Button>("deleteFolderButton")),
+      countLine(control<Label>("countLine")), pathLine(control<Label>("pathLine")),
+      helpTitle(control<Label>("helpTitle")), filesNotDeletedLink(control<LinkLabel>("filesNotDeletedLink")),
+      notWorkingLink(control<LinkLabel>("notWorkingLink")), abortHint(control<Label>("abortHint")),
+      hiddenFilesNote(control<Label>("hiddenFilesNote")), fileList(control<FileList>("fileList")),
+      progressBar(control<ProgressBar>("progressBar")), clearingTimer(control<Timer>("clearingTimer"))
 {
     (void)setIcon(applicationIcon()); // the program's own icon, which the help and browse windows take
 }
 
-QString Form1::countLine(int count)
+QString MainWindow::countText(int count)
 {
     return QString::number(count) + QStringLiteral(" Files Found Within The Folder");
 }
 
-Status Form1::writeCountLine()
+Status MainWindow::writeCountLine()
 {
-    return Label1->setCaption(countLine(File1->count()));
+    return countLine->setCaption(countText(fileList->count()));
 }
 
-Status Form1::writePathLine()
+Status MainWindow::writePathLine()
 {
-    return Label2->setCaption(File1->pathText());
+    return pathLine->setCaption(fileList->pathText());
 }
 
-Status Form1::progressForNewFolder()
+Status MainWindow::progressForNewFolder()
 {
-    if (Status reset = ProgressBar1->writeProperty(ProgressBar::Value, 0.0f); !reset)
+    if (Status reset = progressBar->writeProperty(ProgressBar::Value, 0.0f); !reset)
         return reset;
-    return ProgressBar1->writeProperty(ProgressBar::Maximum, static_cast<float>(File1->count()));
+    return progressBar->writeProperty(ProgressBar::Maximum, static_cast<float>(fileList->count()));
 }
 
-Status Form1::reportNotLoaded(const Status &loaded)
+Status MainWindow::reportNotLoaded(const Status &loaded)
 {
     if (loaded)
         return loaded;
@@ -101,65 +103,65 @@ Status Form1::reportNotLoaded(const Status &loaded)
     return loaded;
 }
 
-Status Form1::advanceProgress()
+Status MainWindow::advanceProgress()
 {
     // The value rises by one up to the maximum and then stays there: a full bar never ends a run.
-    const Result<float> value = ProgressBar1->readProperty(ProgressBar::Value);
-    const Result<float> maximum = ProgressBar1->readProperty(ProgressBar::Maximum);
+    const Result<float> value = progressBar->readProperty(ProgressBar::Value);
+    const Result<float> maximum = progressBar->readProperty(ProgressBar::Maximum);
     if (!value || !maximum)
         return !value ? value.status() : maximum.status();
     const float next = value.value() + 1.0f;
     if (!std::isfinite(next))
         return Status::fromErrno(QStringLiteral("advance the progress bar"), ERANGE);
-    return ProgressBar1->writeProperty(ProgressBar::Value, std::min(next, maximum.value()));
+    return progressBar->writeProperty(ProgressBar::Value, std::min(next, maximum.value()));
 }
 
-Stop Form1::clearingTick(const QString &currentFile, const QByteArray &name)
+Stop MainWindow::clearingTick(const QString &currentFile, const QByteArray &name)
 {
     return untilFirstFailure({
-        [&] { return Text2->setText(currentFile); },
+        [&] { return currentFileBox->setText(currentFile); },
         [&] { return writePathLine(); }, // the folder whose files go, not the folder box's text
-        [&] { return fs::deleteFile(File1->path(), name); },
-        [&] { return File1->refresh(); },
-        [&] { return File1->focus(); },
+        [&] { return fs::deleteFile(fileList->path(), name); },
+        [&] { return fileList->refresh(); },
+        [&] { return fileList->focus(); },
         [&] { return writeCountLine(); },
         [&] { return advanceProgress(); },
     });
 }
 
 // Load (no trapping).
-void Form1::Form_Load()
+void MainWindow::onLoad()
 {
     noTrapping({
-        [this] { return File1->setPath(platform::startFolder()); },
+        [this] { return fileList->setPath(platform::startFolder()); },
         [this] { return writeCountLine(); },
         [this] { return writePathLine(); },
     });
 }
 
 // The close box ends the program, whatever other windows are loaded.
-void Form1::Form_CloseBox()
+void MainWindow::onCloseBox()
 {
     windows().discardAll();
 }
 
 // "Clear Folder" (ignore and continue).
-void Form1::Command1_Click()
+void MainWindow::onClearClicked()
 {
     ignoreAndContinue({
         [this] { return writeCountLine(); },
-        [this] { return Timer1->setEnabled(true); },
+        [this] { return clearingTimer->setEnabled(true); },
     });
 }
 
 // "Load Folder" (ignore and continue). Loading stops a run that is going; a folder that cannot be
 // loaded is reported and changes nothing else.
-void Form1::Command2_Click()
+void MainWindow::onLoadClicked()
 {
     Status loaded;
     ignoreAndContinue({
-        [&] { return Timer1->setEnabled(false); },
-        [&] { return loaded = reportNotLoaded(File1->setPathFromText(Text1->text())); },
+        [&] { return clearingTimer->setEnabled(false); },
+        [&] { return loaded = reportNotLoaded(fileList->setPathFromText(folderBox->text())); },
         [&] { return loaded ? writeCountLine() : loaded; },
         [&] { return loaded ? writePathLine() : loaded; },
         [&] { return loaded ? progressForNewFolder() : loaded; },
@@ -167,52 +169,52 @@ void Form1::Command2_Click()
 }
 
 // "&Abort" (no trapping).
-void Form1::Command3_Click()
+void MainWindow::onAbortClicked()
 {
-    noTrapping({[this] { return Timer1->setEnabled(false); }});
+    noTrapping({[this] { return clearingTimer->setEnabled(false); }});
 }
 
 // "Show Hidden Files" (no trapping).
-void Form1::Command4_Click()
+void MainWindow::onShowHiddenClicked()
 {
     noTrapping({
-        [this] { return File1->setShowHidden(true); },
+        [this] { return fileList->setShowHidden(true); },
         [this] { return writeCountLine(); },
         [this] { return writePathLine(); },
-        [this] { return Command4->setShown(false); },
-        [this] { return Command5->setShown(true); },
+        [this] { return showHiddenButton->setShown(false); },
+        [this] { return hideHiddenButton->setShown(true); },
     });
 }
 
 // "Hide Hidden Files" (no trapping).
-void Form1::Command5_Click()
+void MainWindow::onHideHiddenClicked()
 {
     noTrapping({
-        [this] { return File1->setShowHidden(false); },
+        [this] { return fileList->setShowHidden(false); },
         [this] { return writeCountLine(); },
         [this] { return writePathLine(); },
-        [this] { return Command4->setShown(true); },
-        [this] { return Command5->setShown(false); },
+        [this] { return showHiddenButton->setShown(true); },
+        [this] { return hideHiddenButton->setShown(false); },
     });
 }
 
 // "..." (no trapping).
-void Form1::Command6_Click()
+void MainWindow::onBrowseClicked()
 {
     noTrapping({
-        [] { return windows().Form1.hide(); },
-        [] { return windows().Form4.show(); },
+        [] { return windows().main.hide(); },
+        [] { return windows().browse.show(); },
     });
 }
 
 // "Delete Folder" (go to recovery): the listed folder, never the folder box's text.
-void Form1::Command7_Click()
+void MainWindow::onDeleteFolderClicked()
 {
     QByteArray folder;
     goToRecovery(
         {
             [&] {
-                folder = File1->path();
+                folder = fileList->path();
                 return done();
             },
             [&] { return fs::removeFolder(folder); },
@@ -229,28 +231,28 @@ void Form1::Command7_Click()
 }
 
 // ">> My Files Aren't Being Deleted" (no trapping).
-void Form1::Label4_Click()
+void MainWindow::onFilesNotDeletedClicked()
 {
     noTrapping({
-        [] { return windows().Form2.show(); },
-        [] { return windows().Form1.hide(); },
+        [] { return windows().troubleshooting.show(); },
+        [] { return windows().main.hide(); },
     });
 }
 
 // ">> The Program Isn't Working Properly" (no trapping).
-void Form1::Label5_Click()
+void MainWindow::onNotWorkingClicked()
 {
     noTrapping({
-        [] { return windows().Form5.show(); },
-        [] { return windows().Form1.hide(); },
+        [] { return windows().support.show(); },
+        [] { return windows().main.hide(); },
     });
 }
 
 // Timer (go to recovery): the first failing step of a tick ends the run, silently.
-void Form1::Timer1_Timer()
+void MainWindow::onTimer()
 {
-    if (clearingTick(File1->entryText(0), File1->entry(0)).stopped())
-        noTrapping({[this] { return Timer1->setEnabled(false); }});
+    if (clearingTick(fileList->entryText(0), fileList->entry(0)).stopped())
+        noTrapping({[this] { return clearingTimer->setEnabled(false); }});
 }
 
 } // namespace forms

@@ -9,44 +9,44 @@ namespace forms {
 
 // The main window: the folder box, the file list with its count line and path line, the clearing
 // run with its abort, the hidden-file switch, folder removal and the links to the help windows.
-class Form1 : public runtime::Form
+class MainWindow : public runtime::Form
 {
     Q_OBJECT
 public:
-    Form1();
+    MainWindow();
 
-    runtime::TextBox *Text1;   // folder box
-    runtime::TextBox *Text2;   // current-file box: the program writes it and never reads it
-    runtime::Button *Command1; // "Clear Folder"
-    runtime::Button *Command2; // "Load Folder"
-    runtime::Button *Command3; // "&Abort"
-    runtime::Button *Command4; // "Show Hidden Files"
-    runtime::Button *Command5; // "Hide Hidden Files"
-    runtime::Button *Command6; // "..."
-    runtime::Button *Command7; // "Delete Folder"
-    runtime::Label *Label1;    // count line
-    runtime::Label *Label2;    // path line
-    runtime::Label *Label3;    // " Help "
-    runtime::LinkLabel *Label4;
-    runtime::LinkLabel *Label5;
-    runtime::Label *Label6;
-    runtime::Label *Label7;
-    runtime::FileList *File1;
-    runtime::ProgressBar *ProgressBar1;
-    runtime::Timer *Timer1;
+    runtime::TextBox *folderBox;
+    runtime::TextBox *currentFileBox; // the program writes it and never reads it
+    runtime::Button *clearButton;
+    runtime::Button *loadButton;
+    runtime::Button *abortButton;
+    runtime::Button *showHiddenButton;
+    runtime::Button *hideHiddenButton;
+    runtime::Button *browseButton;
+    runtime::Button *deleteFolderButton;
+    runtime::Label *countLine;
+    runtime::Label *pathLine;
+    runtime::Label *helpTitle;
+    runtime::LinkLabel *filesNotDeletedLink;
+    runtime::LinkLabel *notWorkingLink;
+    runtime::Label *abortHint;
+    runtime::Label *hiddenFilesNote;
+    runtime::FileList *fileList;
+    runtime::ProgressBar *progressBar;
+    runtime::Timer *clearingTimer;
 
-    void Form_Load();
-    void Form_CloseBox();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command7_Click();
-    void Label4_Click();
-    void Label5_Click();
-    void Timer1_Timer();
+    void onLoad();
+    void onCloseBox();
+    void onClearClicked();
+    void onLoadClicked();
+    void onAbortClicked();
+    void onShowHiddenClicked();
+    void onHideHiddenClicked();
+    void onBrowseClicked();
+    void onDeleteFolderClicked();
+    void onFilesNotDeletedClicked();
+    void onNotWorkingClicked();
+    void onTimer();
 
     // One timer event of a clearing run, on this window's controls: shows `currentFile` in the
     // current-file box, deletes `name` from the listed folder, re-reads the list, gives it the
@@ -71,7 +71,7 @@ public:
     runtime::Status progressForNewFolder();
     runtime::Status reportNotLoaded(const runtime::Status &loaded);
 
-    static QString countLine(int count);
+    static QString countText(int count);
 
 private:
     runtime::Status advanceProgress();

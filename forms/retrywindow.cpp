@@ -19,48 +19,51 @@ constexpr WindowLook windowLook{"Working... Please Wait!", 3135, 3735, Border::F
 // The layout table, one row a control.
 // clang-format off
 constexpr ControlRow controls[] = {
-    {"Command1", K::Button, 120, 3360, 2895, 255, 1, "Close"},
-    {"Timer1", K::Timer, 0, 0, 0, 0, -1, nullptr, {.interval = 1}},
+    {"closeButton", K::Button, 120, 3360, 2895, 255, 1, "Close"},
+    {"retryTimer", K::Timer, 0, 0, 0, 0, -1, nullptr, {.interval = 1}},
 };
 // clang-format on
 
 } // namespace
 
-Form3::Form3() : Form(windowLook, controls), Command1(control<Button>("Command1")), Timer1(control<Timer>("Timer1")) {}
+RetryWindow::RetryWindow()
+    : Form(windowLook, controls), closeButton(control<Button>("closeButton")), retryTimer(control<Timer>("retryTimer"))
+{
+}
 
 // Load (no trapping): starts the retry run, then takes the main window's icon.
-void Form3::Form_Load()
+void RetryWindow::onLoad()
 {
     noTrapping({
-        [this] { return Timer1->setEnabled(true); },
-        [this] { return setIcon(windows().Form1->icon()); },
+        [this] { return retryTimer->setEnabled(true); },
+        [this] { return setIcon(windows().main->icon()); },
     });
 }
 
 // "Close" (no trapping); the close box does the same. A run still going ends here, silently.
-void Form3::Command1_Click()
+void RetryWindow::onCloseClicked()
 {
     noTrapping({
-        [] { return windows().Form1.show(); },
-        [] { return windows().Form3.discard(); },
+        [] { return windows().main.show(); },
+        [] { return windows().retry.discard(); },
     });
 }
 
 // Timer (go to recovery, the recovery being the end handling). A retry tick takes the first entry
 // not yet refused in this run and shows the entry count as the current file.
-void Form3::Timer1_Timer()
+void RetryWindow::onTimer()
 {
-    Form1 &form1 = windows().Form1.touch();
-    const FileList &list = *form1.File1;
+    MainWindow &main = windows().main.touch();
+    const FileList &list = *main.fileList;
     int next = 0;
     while (next < list.count() && m_refused.contains(list.entry(next)))
         ++next;
     const QByteArray name = list.entry(next);
 
-    const Stop stop = form1.clearingTick(QString::number(list.count()), name);
+    const Stop stop = main.clearingTick(QString::number(list.count()), name);
     if (!stop.stopped())
         return;
-    const bool deleteRefused = stop.step == Form1::DeleteFile;
+    const bool deleteRefused = stop.step == MainWindow::DeleteFile;
     if (deleteRefused && !name.isEmpty()) {
         // A file that refuses is passed over for the rest of the run; a folder that cannot be
         // reached any more ends it.
@@ -68,18 +71,18 @@ void Form3::Timer1_Timer()
             m_refused.insert(name);
             return;
         }
-        endHandling(false, Failure{QStringLiteral("read the folder"), ENOENT, {}});
+        endRun(false, Failure{QStringLiteral("read the folder"), ENOENT, {}});
         return;
     }
-    endHandling(deleteRefused, stop.failure);
+    endRun(deleteRefused, stop.failure);
 }
 
 // The end of the retry run (no trapping): the message tells whether every file left refused, and
 // the main window comes back created afresh.
-void Form3::endHandling(bool allTried, const Failure &failure)
+void RetryWindow::endRun(bool allTried, const Failure &failure)
 {
     noTrapping({
-        [this] { return Timer1->setEnabled(false); },
+        [this] { return retryTimer->setEnabled(false); },
         [&] {
             if (allTried)
                 return messageBox(QStringLiteral("All Removable Files Have Been Removed"), QStringLiteral("Success"),
@@ -89,8 +92,8 @@ void Form3::endHandling(bool allTried, const Failure &failure)
                     .arg(failure.operation, failure.reason()),
                 QStringLiteral("Error"), MessageIcon::Information);
         },
-        [] { return windows().Form1.discard(); },
-        [] { return windows().Form1.show(); },
+        [] { return windows().main.discard(); },
+        [] { return windows().main.show(); },
     });
 }
 

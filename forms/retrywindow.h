@@ -10,21 +10,21 @@ namespace forms {
 
 // "Working... Please Wait!": drives the retry run, the clearing tick of the main window on its own
 // timer, passing over every file whose delete is refused. It stays open after the run has ended.
-class Form3 : public runtime::Form
+class RetryWindow : public runtime::Form
 {
     Q_OBJECT
 public:
-    Form3();
+    RetryWindow();
 
-    runtime::Button *Command1; // "Close"
-    runtime::Timer *Timer1;
+    runtime::Button *closeButton;
+    runtime::Timer *retryTimer;
 
-    void Form_Load();
-    void Command1_Click();
-    void Timer1_Timer();
+    void onLoad();
+    void onCloseClicked();
+    void onTimer();
 
 private:
-    void endHandling(bool allTried, const runtime::Failure &failure);
+    void endRun(bool allTried, const runtime::Failure &failure);
 
     // The entries whose delete was refused during this run: passed over until it ends.
     QSet<QByteArray> m_refused;

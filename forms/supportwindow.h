@@ -6,7 +6,7 @@
 namespace forms {
 
 // "The Program Isn't Working Properly!": where to get a new copy and how to reach support.
-class Form5 : public runtime::Form
+class SupportWindow : public runtime::Form
 {
     Q_OBJECT
 public:
@@ -14,18 +14,18 @@ public:
     static constexpr const char *HostName = "www.moravin.example";
     static constexpr const char *SupportAddress = "support@moravin.example";
 
-    Form5();
+    SupportWindow();
 
-    runtime::Label *Label1;
-    runtime::Label *Label2;
-    runtime::Label *Label6;    // the host name, over the gap in Label1's text
-    runtime::Button *Command2; // "OK"
+    runtime::Label *newCopyText;
+    runtime::Label *supportText;
+    runtime::Label *hostNameLabel; // the host name, over the gap in newCopyText's text
+    runtime::Button *okButton;
 
-    void Form_Load();
-    void Command2_Click();
+    void onLoad();
+    void onOkClicked();
 
-    static QString firstText();
-    static QString secondText();
+    static QString newCopyCaption();
+    static QString supportCaption();
 
 private:
     void placeHostName();

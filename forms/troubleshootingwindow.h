@@ -7,17 +7,17 @@ namespace forms {
 
 // "My Files Aren't Being Deleted": why a file may refuse to go, and the way to the retry run.
 // It has no Load handler and no icon of its own.
-class Form2 : public runtime::Form
+class TroubleshootingWindow : public runtime::Form
 {
     Q_OBJECT
 public:
-    Form2();
+    TroubleshootingWindow();
 
-    runtime::Button *Command1; // "Remove Other Files From Folder"
-    runtime::Button *Command2; // "OK"
+    runtime::Button *removeOtherFilesButton;
+    runtime::Button *okButton;
 
-    void Command1_Click();
-    void Command2_Click();
+    void onRemoveOtherFilesClicked();
+    void onOkClicked();
 };
 
 } // namespace forms

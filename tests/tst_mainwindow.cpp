@@ -10,18 +10,18 @@ using runtime::ProgressBar;
 using testing::Folder;
 
 // The main window's layout, its Load, "Load Folder" and the hidden-file switch.
-class Form1Test : public QObject
+class MainWindowTest : public QObject
 {
     Q_OBJECT
 
     testing::FreshWindows windows;
 
-    Form1 &form() { return windows->Form1.touch(); }
-    float progress(int id) { return form().ProgressBar1->readProperty(id).value(); }
+    MainWindow &mainWindow() { return windows->main.touch(); }
+    float progress(int id) { return mainWindow().progressBar->readProperty(id).value(); }
     void load(const QString &text)
     {
-        (void)form().Text1->setText(text);
-        form().Command2->click();
+        (void)mainWindow().folderBox->setText(text);
+        mainWindow().loadButton->click();
     }
 
 private Q_SLOTS:
@@ -32,89 +32,90 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("pixels");
-        QTest::newRow("Text1") << "Text1" << QRect(8, 8, 377, 19);
-        QTest::newRow("Command6") << "Command6" << QRect(384, 8, 17, 17);
-        QTest::newRow("Text2") << "Text2" << QRect(8, 32, 393, 19);
-        QTest::newRow("Command1") << "Command1" << QRect(8, 56, 393, 17);
-        QTest::newRow("Command2") << "Command2" << QRect(8, 72, 393, 17);
-        QTest::newRow("File1") << "File1" << QRect(8, 112, 393, 110);
-        QTest::newRow("Label2") << "Label2" << QRect(8, 232, 393, 17);
-        QTest::newRow("Command3") << "Command3" << QRect(336, 232, 65, 17);
-        QTest::newRow("ProgressBar1") << "ProgressBar1" << QRect(8, 250, 393, 17);
-        QTest::newRow("Label6") << "Label6" << QRect(8, 272, 393, 17);
-        QTest::newRow("Label7") << "Label7" << QRect(8, 360, 393, 17);
-        QTest::newRow("Command4") << "Command4" << QRect(8, 376, 105, 17);
-        QTest::newRow("Command5") << "Command5" << QRect(8, 376, 105, 17);
-        QTest::newRow("Command7") << "Command7" << QRect(296, 376, 105, 17);
-        QTest::newRow("Line3 top") << "Line3" << QRect(8, 296, 393, 1);
-        QTest::newRow("Line4 bottom") << "Line4" << QRect(8, 352, 393, 1);
-        QTest::newRow("Line1 left") << "Line1" << QRect(8, 296, 1, 57);
-        QTest::newRow("Line2 right") << "Line2" << QRect(400, 296, 1, 57);
+        QTest::newRow("folderBox") << "folderBox" << QRect(8, 8, 377, 19);
+        QTest::newRow("browseButton") << "browseButton" << QRect(384, 8, 17, 17);
+        QTest::newRow("currentFileBox") << "currentFileBox" << QRect(8, 32, 393, 19);
+        QTest::newRow("clearButton") << "clearButton" << QRect(8, 56, 393, 17);
+        QTest::newRow("loadButton") << "loadButton" << QRect(8, 72, 393, 17);
+        QTest::newRow("fileList") << "fileList" << QRect(8, 112, 393, 110);
+        QTest::newRow("pathLine") << "pathLine" << QRect(8, 232, 393, 17);
+        QTest::newRow("abortButton") << "abortButton" << QRect(336, 232, 65, 17);
+        QTest::newRow("progressBar") << "progressBar" << QRect(8, 250, 393, 17);
+        QTest::newRow("abortHint") << "abortHint" << QRect(8, 272, 393, 17);
+        QTest::newRow("hiddenFilesNote") << "hiddenFilesNote" << QRect(8, 360, 393, 17);
+        QTest::newRow("showHiddenButton") << "showHiddenButton" << QRect(8, 376, 105, 17);
+        QTest::newRow("hideHiddenButton") << "hideHiddenButton" << QRect(8, 376, 105, 17);
+        QTest::newRow("deleteFolderButton") << "deleteFolderButton" << QRect(296, 376, 105, 17);
+        QTest::newRow("helpBoxTop") << "helpBoxTop" << QRect(8, 296, 393, 1);
+        QTest::newRow("helpBoxBottom") << "helpBoxBottom" << QRect(8, 352, 393, 1);
+        QTest::newRow("helpBoxLeft") << "helpBoxLeft" << QRect(8, 296, 1, 57);
+        QTest::newRow("helpBoxRight") << "helpBoxRight" << QRect(400, 296, 1, 57);
     }
 
     void controlsStandWhereTheLayoutPutsThem()
     {
         QFETCH(QString, name);
         QFETCH(QRect, pixels);
-        QCOMPARE(form().findChild<QWidget *>(name)->geometry(), pixels);
+        QCOMPARE(mainWindow().findChild<QWidget *>(name)->geometry(), pixels);
     }
 
     void autoSizedLabelsFitTheirCaptions()
     {
-        Form1 &f = form();
-        for (runtime::Label *label :
-             {f.Label1, f.Label3, static_cast<runtime::Label *>(f.Label4), static_cast<runtime::Label *>(f.Label5)}) {
+        MainWindow &f = mainWindow();
+        for (runtime::Label *label : {f.countLine, f.helpTitle, static_cast<runtime::Label *>(f.filesNotDeletedLink),
+                                      static_cast<runtime::Label *>(f.notWorkingLink)}) {
             QVERIFY(label->autoSize());
             QCOMPARE(label->size(), label->sizeHint());
         }
-        QCOMPARE(f.Label1->pos(), QPoint(8, 96));
-        QCOMPARE(f.Label3->pos(), QPoint(24, 289));
-        QCOMPARE(f.Label4->pos(), QPoint(16, 312));
-        QCOMPARE(f.Label5->pos(), QPoint(16, 328));
+        QCOMPARE(f.countLine->pos(), QPoint(8, 96));
+        QCOMPARE(f.helpTitle->pos(), QPoint(24, 289));
+        QCOMPARE(f.filesNotDeletedLink->pos(), QPoint(16, 312));
+        QCOMPARE(f.notWorkingLink->pos(), QPoint(16, 328));
         // " Help " straddles the top line of the box.
-        QVERIFY(f.Label3->geometry().top() < 296 && f.Label3->geometry().bottom() > 296);
+        QVERIFY(f.helpTitle->geometry().top() < 296 && f.helpTitle->geometry().bottom() > 296);
     }
 
     void textsHaveTheirLook()
     {
-        Form1 &f = form();
-        QCOMPARE(f.Command3->text(), QStringLiteral("&Abort"));
-        QCOMPARE(f.Label6->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        for (runtime::LinkLabel *link : {f.Label4, f.Label5}) {
+        MainWindow &f = mainWindow();
+        QCOMPARE(f.abortButton->text(), QStringLiteral("&Abort"));
+        QCOMPARE(f.abortHint->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        for (runtime::LinkLabel *link : {f.filesNotDeletedLink, f.notWorkingLink}) {
             QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
             QVERIFY(link->font().underline());
             QCOMPARE(link->cursor().hotSpot(), QPoint(12, 1));
             QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
         }
-        QVERIFY(!f.Label7->font().underline());
+        QVERIFY(!f.hiddenFilesNote->font().underline());
         QCOMPARE(f.font().pointSizeF(), 8.25);
-        QCOMPARE(f.Label3->frameShape(), QFrame::Box);
-        QVERIFY(f.Label3->autoFillBackground());
-        QVERIFY(f.Text2->isReadOnly());
-        QVERIFY(!f.Text1->isReadOnly());
-        QVERIFY(!f.Command4->isHidden());
-        QVERIFY(f.Command5->isHidden());
-        QVERIFY(!f.Timer1->enabled());
-        QCOMPARE(f.Timer1->interval(), 1);
+        QCOMPARE(f.helpTitle->frameShape(), QFrame::Box);
+        QVERIFY(f.helpTitle->autoFillBackground());
+        QVERIFY(f.currentFileBox->isReadOnly());
+        QVERIFY(!f.folderBox->isReadOnly());
+        QVERIFY(!f.showHiddenButton->isHidden());
+        QVERIFY(f.hideHiddenButton->isHidden());
+        QVERIFY(!f.clearingTimer->enabled());
+        QCOMPARE(f.clearingTimer->interval(), 1);
     }
 
     void drawingOrderPutsControlsOverLabelsAndLabelsOverLines()
     {
-        Form1 &f = form();
+        MainWindow &f = mainWindow();
         const QObjectList order = f.children(); // bottom first
         const auto at = [&](const char *name) { return order.indexOf(f.findChild<QObject *>(QLatin1String(name))); };
-        for (const char *line : {"Line1", "Line2", "Line3", "Line4"})
-            QVERIFY(at(line) < at("Label3"));
-        QVERIFY(at("Label2") < at("Command3"));
-        QVERIFY(at("Label1") < at("File1"));
+        for (const char *line : {"helpBoxLeft", "helpBoxRight", "helpBoxTop", "helpBoxBottom"})
+            QVERIFY(at(line) < at("helpTitle"));
+        QVERIFY(at("pathLine") < at("abortButton"));
+        QVERIFY(at("countLine") < at("fileList"));
     }
 
     void tabOrderFollowsTheTabIndexes()
     {
-        Form1 &f = form();
-        const QList<QWidget *> expected = {f.Text1, f.Command1, f.Command2, f.Text2,    f.Command3,
-                                           f.File1, f.Command4, f.Command6, f.Command7, f.Text1};
-        QWidget *at = f.Text1;
+        MainWindow &f = mainWindow();
+        const QList<QWidget *> expected = {f.folderBox,          f.clearButton, f.loadButton,       f.currentFileBox,
+                                           f.abortButton,        f.fileList,    f.showHiddenButton, f.browseButton,
+                                           f.deleteFolderButton, f.folderBox};
+        QWidget *at = f.folderBox;
         for (QWidget *next : expected.mid(1)) {
             do
                 at = at->nextInFocusChain();
@@ -138,13 +139,13 @@ private Q_SLOTS:
         folder.files(3);
         folder.file(".hidden");
         folder.folder("sub");
-        form().Text2->setText(QStringLiteral("untouched")).ok();
+        mainWindow().currentFileBox->setText(QStringLiteral("untouched")).ok();
         load(folder.text() + suffix);
-        QCOMPARE(form().File1->path(), folder.path());
-        QCOMPARE(form().Label1->caption(), QStringLiteral("3 Files Found Within The Folder"));
-        QCOMPARE(form().Label2->caption(), folder.text());
-        QCOMPARE(form().Text1->text(), folder.text() + suffix); // kept as typed
-        QCOMPARE(form().Text2->text(), QStringLiteral("untouched"));
+        QCOMPARE(mainWindow().fileList->path(), folder.path());
+        QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("3 Files Found Within The Folder"));
+        QCOMPARE(mainWindow().pathLine->caption(), folder.text());
+        QCOMPARE(mainWindow().folderBox->text(), folder.text() + suffix); // kept as typed
+        QCOMPARE(mainWindow().currentFileBox->text(), QStringLiteral("untouched"));
         QCOMPARE(progress(ProgressBar::Maximum), 3.0f);
         QCOMPARE(progress(ProgressBar::Value), 0.0f);
     }
@@ -158,8 +159,8 @@ private Q_SLOTS:
         QDir::setCurrent(folder.text());
         load(QStringLiteral("inner"));
         QDir::setCurrent(before);
-        QCOMPARE(form().File1->path(), folder.at("inner"));
-        QCOMPARE(form().Label1->caption(), QStringLiteral("1 Files Found Within The Folder"));
+        QCOMPARE(mainWindow().fileList->path(), folder.at("inner"));
+        QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("1 Files Found Within The Folder"));
     }
 
     void loadFolderReportsAFolderItCannotLoad_data()
@@ -183,7 +184,7 @@ private Q_SLOTS:
         other.folder("locked");
         ::chmod(other.at("locked").constData(), 0);
         load(before.text());
-        (void)form().ProgressBar1->writeProperty(ProgressBar::Value, 1.0f);
+        (void)mainWindow().progressBar->writeProperty(ProgressBar::Value, 1.0f);
 
         testing::MessageBoxes boxes;
         load(relative == QStringLiteral("<empty>") ? QString() : other.text() + QLatin1Char('/') + relative);
@@ -194,9 +195,9 @@ private Q_SLOTS:
         QCOMPARE(boxes.seen.front().icon, QMessageBox::Information);
         QCOMPARE(boxes.seen.front().text,
                  QStringLiteral("This Folder Cannot Be Found, Make Sure The Path Is Correct!"));
-        QCOMPARE(form().File1->path(), before.path());
-        QCOMPARE(form().Label1->caption(), QStringLiteral("2 Files Found Within The Folder"));
-        QCOMPARE(form().Label2->caption(), before.text());
+        QCOMPARE(mainWindow().fileList->path(), before.path());
+        QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("2 Files Found Within The Folder"));
+        QCOMPARE(mainWindow().pathLine->caption(), before.text());
         QCOMPARE(progress(ProgressBar::Maximum), 2.0f);
         QCOMPARE(progress(ProgressBar::Value), 1.0f);
     }
@@ -208,24 +209,24 @@ private Q_SLOTS:
         folder.file(".two");
         folder.fifo(".system"); // hidden and system: never listed
         load(folder.text());
-        Form1 &f = form();
-        QCOMPARE(f.Label1->caption(), QStringLiteral("0 Files Found Within The Folder"));
-        f.Command4->click();
-        QCOMPARE(f.Label1->caption(), QStringLiteral("2 Files Found Within The Folder"));
-        QVERIFY(f.Command4->isHidden());
-        QVERIFY(!f.Command5->isHidden());
+        MainWindow &f = mainWindow();
+        QCOMPARE(f.countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
+        f.showHiddenButton->click();
+        QCOMPARE(f.countLine->caption(), QStringLiteral("2 Files Found Within The Folder"));
+        QVERIFY(f.showHiddenButton->isHidden());
+        QVERIFY(!f.hideHiddenButton->isHidden());
         QCOMPARE(progress(ProgressBar::Maximum), 0.0f); // the switch leaves the maximum alone
-        f.Command5->click();
-        QCOMPARE(f.Label1->caption(), QStringLiteral("0 Files Found Within The Folder"));
-        QVERIFY(!f.Command4->isHidden());
-        QVERIFY(f.Command5->isHidden());
+        f.hideHiddenButton->click();
+        QCOMPARE(f.countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
+        QVERIFY(!f.showHiddenButton->isHidden());
+        QVERIFY(f.hideHiddenButton->isHidden());
 
         // The setting stays as last switched when another folder is loaded.
-        f.Command4->click();
+        f.showHiddenButton->click();
         Folder second;
         second.file(".x");
         load(second.text());
-        QCOMPARE(f.Label1->caption(), QStringLiteral("1 Files Found Within The Folder"));
+        QCOMPARE(f.countLine->caption(), QStringLiteral("1 Files Found Within The Folder"));
     }
 
     void countsAreTrueCountsBeyond32767()
@@ -233,7 +234,7 @@ private Q_SLOTS:
         Folder folder;
         folder.files(32770);
         load(folder.text());
-        QCOMPARE(form().Label1->caption(), QStringLiteral("32770 Files Found Within The Folder"));
+        QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("32770 Files Found Within The Folder"));
         QCOMPARE(progress(ProgressBar::Maximum), 32770.0f);
     }
 
@@ -251,7 +252,7 @@ private Q_SLOTS:
     {
         QFETCH(int, count);
         QFETCH(QString, line);
-        QCOMPARE(Form1::countLine(count), line);
+        QCOMPARE(MainWindow::countText(count), line);
     }
 
     void namesThatAreNotUtf8AreShownWithAReplacement()
@@ -259,10 +260,10 @@ private Q_SLOTS:
         Folder folder;
         folder.file(QByteArray("caf\xe9", 4));
         load(folder.text());
-        QCOMPARE(form().File1->entry(0), QByteArray("caf\xe9", 4));
-        QCOMPARE(form().File1->model()->index(0, 0).data().toString(), QStringLiteral("caf\uFFFD"));
+        QCOMPARE(mainWindow().fileList->entry(0), QByteArray("caf\xe9", 4));
+        QCOMPARE(mainWindow().fileList->model()->index(0, 0).data().toString(), QStringLiteral("caf\uFFFD"));
     }
 };
 
-QTEST_MAIN(Form1Test)
+QTEST_MAIN(MainWindowTest)
 #include "tst_mainwindow.moc"
