@@ -1,5 +1,4 @@
-#include "mainwindow.h"
-#include "windows.h"
+#include "routing.h"
 
 #include <QApplication>
 
@@ -9,7 +8,7 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false); // the window set decides when the program ends
-    app::Windows windows;
+    forms::Windows windows(app::routing());
     (void)windows.main.show();
     return QApplication::exec();
 }

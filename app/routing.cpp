@@ -8,13 +8,25 @@
 
 namespace app {
 
+namespace {
+
 using namespace forms;
 using runtime::Form;
 using runtime::LinkLabel;
 using runtime::Timer;
 using Button = QAbstractButton;
 
-void route(MainWindow &main)
+class ProgramRouting final : public Routing
+{
+public:
+    void route(MainWindow &main) const override;
+    void route(TroubleshootingWindow &troubleshooting) const override;
+    void route(RetryWindow &retry) const override;
+    void route(BrowseWindow &browse) const override;
+    void route(SupportWindow &support) const override;
+};
+
+void ProgramRouting::route(MainWindow &main) const
 {
     main.setLoadHandler([&main] { main.onLoad(); });
     QObject::connect(main.clearButton, &Button::clicked, &main, &MainWindow::onClearClicked);
@@ -30,7 +42,7 @@ void route(MainWindow &main)
     QObject::connect(&main, &Form::closeBox, &main, &MainWindow::onCloseBox);
 }
 
-void route(TroubleshootingWindow &troubleshooting)
+void ProgramRouting::route(TroubleshootingWindow &troubleshooting) const
 {
     QObject::connect(troubleshooting.removeOtherFilesButton, &Button::clicked, &troubleshooting,
                      &TroubleshootingWindow::onRemoveOtherFilesClicked);
@@ -38,7 +50,7 @@ void route(TroubleshootingWindow &troubleshooting)
     QObject::connect(&troubleshooting, &Form::closeBox, &troubleshooting, &TroubleshootingWindow::onOkClicked);
 }
 
-void route(RetryWindow &retry)
+void ProgramRouting::route(RetryWindow &retry) const
 {
     retry.setLoadHandler([&retry] { retry.onLoad(); });
     QObject::connect(retry.closeButton, &Button::clicked, &retry, &RetryWindow::onCloseClicked);
@@ -46,7 +58,7 @@ void route(RetryWindow &retry)
     QObject::connect(&retry, &Form::closeBox, &retry, &RetryWindow::onCloseClicked);
 }
 
-void route(BrowseWindow &browse)
+void ProgramRouting::route(BrowseWindow &browse) const
 {
     browse.setLoadHandler([&browse] { browse.onLoad(); });
     QObject::connect(browse.okButton, &Button::clicked, &browse, &BrowseWindow::onOkClicked);
@@ -54,11 +66,19 @@ void route(BrowseWindow &browse)
     QObject::connect(&browse, &Form::closeBox, &browse, &BrowseWindow::onCloseBox);
 }
 
-void route(SupportWindow &support)
+void ProgramRouting::route(SupportWindow &support) const
 {
     support.setLoadHandler([&support] { support.onLoad(); });
     QObject::connect(support.okButton, &Button::clicked, &support, &SupportWindow::onOkClicked);
     QObject::connect(&support, &Form::closeBox, &support, &SupportWindow::onOkClicked);
+}
+
+} // namespace
+
+const forms::Routing &routing()
+{
+    static const ProgramRouting program;
+    return program;
 }
 
 } // namespace app

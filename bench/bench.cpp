@@ -9,7 +9,7 @@
 //     bench [--sizes 100,1000,10000,50000] [--startup-runs 41]
 #include "filesystem.h"
 #include "mainwindow.h"
-#include "windows.h"
+#include "routing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,7 +109,7 @@ Run clearingRun(int count)
     resetPeak();
     Run run;
     {
-        app::Windows windows;
+        forms::Windows windows(app::routing());
         windows.setProgramEnd([] {});
         (void)windows.main.show();
         forms::MainWindow &window = windows.main.touch();
@@ -184,7 +184,7 @@ int startupChild(int argc, char **argv, bool ours)
     QApplication application(argc, argv);
     FirstPaint firstPaint;
     if (ours) {
-        app::Windows windows;
+        forms::Windows windows(app::routing());
         windows.setProgramEnd([] {});
         windows.main.touch().installEventFilter(&firstPaint);
         (void)windows.main.show();

@@ -10,7 +10,6 @@
 namespace forms {
 
 using namespace runtime;
-using app::windows;
 
 namespace {
 
@@ -31,9 +30,9 @@ constexpr ControlRow controls[] = {
 
 } // namespace
 
-BrowseWindow::BrowseWindow()
+BrowseWindow::BrowseWindow(Windows &windows)
     : Form(windowLook, controls), banner(control<Label>("banner")), driveList(control<DriveList>("driveList")),
-      folderList(control<FolderList>("folderList")), okButton(control<Button>("okButton"))
+      folderList(control<FolderList>("folderList")), okButton(control<Button>("okButton")), m_windows(windows)
 {
     // The lists start where the program was started: the current folder and its drive.
     driveList->setDrives(drives::mountedDrives());
@@ -46,15 +45,15 @@ BrowseWindow::BrowseWindow()
 // Load (no trapping).
 void BrowseWindow::onLoad()
 {
-    noTrapping({[this] { return setIcon(windows().main->icon()); }});
+    noTrapping({[this] { return setIcon(m_windows.main->icon()); }});
 }
 
 // The close box returns to the main window without taking a folder.
 void BrowseWindow::onCloseBox()
 {
     noTrapping({
-        [] { return windows().main.show(); },
-        [] { return windows().browse.hide(); },
+        [this] { return m_windows.main.show(); },
+        [this] { return m_windows.browse.hide(); },
     });
 }
 
@@ -62,7 +61,7 @@ void BrowseWindow::onCloseBox()
 // take is reported, and the main window is then only shown.
 void BrowseWindow::onOkClicked()
 {
-    auto &main = windows().main;
+    auto &main = m_windows.main;
     Status loaded;
     ignoreAndContinue({
         [&] { return main->clearingTimer->setEnabled(false); },
@@ -75,7 +74,7 @@ void BrowseWindow::onOkClicked()
                           : loaded;
         },
         [&] { return loaded ? main->progressForNewFolder() : loaded; },
-        [] { return windows().browse.hide(); },
+        [this] { return m_windows.browse.hide(); },
         [&] { return main->reportNotLoaded(loaded); },
     });
 }

@@ -11,7 +11,6 @@
 namespace forms {
 
 using namespace runtime;
-using app::windows;
 
 namespace {
 
@@ -57,7 +56,7 @@ constexpr LineRow lines[] = {
 
 } // namespace
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(Windows &windows)
     : Form(windowLook, controls, lines), folderBox(control<TextBox>("folderBox")),
       currentFileBox(control<TextBox>("currentFileBox")), clearButton(control<Button>("clearButton")),
       loadButton(control<Button>("loadButton")), abortButton(control<Button>("abortButton")),
@@ -67,7 +66,8 @@ MainWindow::MainWindow()
       helpTitle(control<Label>("helpTitle")), filesNotDeletedLink(control<LinkLabel>("filesNotDeletedLink")),
       notWorkingLink(control<LinkLabel>("notWorkingLink")), abortHint(control<Label>("abortHint")),
       hiddenFilesNote(control<Label>("hiddenFilesNote")), fileList(control<FileList>("fileList")),
-      progressBar(control<ProgressBar>("progressBar")), clearingTimer(control<Timer>("clearingTimer"))
+      progressBar(control<ProgressBar>("progressBar")), clearingTimer(control<Timer>("clearingTimer")),
+      m_windows(windows)
 {
     (void)setIcon(applicationIcon()); // the program's own icon, which the help and browse windows take
 }
@@ -142,7 +142,7 @@ void MainWindow::onLoad()
 // The close box ends the program, whatever other windows are loaded.
 void MainWindow::onCloseBox()
 {
-    windows().discardAll();
+    m_windows.discardAll();
 }
 
 // "Clear Folder" (ignore and continue).
@@ -202,8 +202,8 @@ void MainWindow::onHideHiddenClicked()
 void MainWindow::onBrowseClicked()
 {
     noTrapping({
-        [] { return windows().main.hide(); },
-        [] { return windows().browse.show(); },
+        [this] { return m_windows.main.hide(); },
+        [this] { return m_windows.browse.show(); },
     });
 }
 
@@ -234,8 +234,8 @@ void MainWindow::onDeleteFolderClicked()
 void MainWindow::onFilesNotDeletedClicked()
 {
     noTrapping({
-        [] { return windows().troubleshooting.show(); },
-        [] { return windows().main.hide(); },
+        [this] { return m_windows.troubleshooting.show(); },
+        [this] { return m_windows.main.hide(); },
     });
 }
 
@@ -243,8 +243,8 @@ void MainWindow::onFilesNotDeletedClicked()
 void MainWindow::onNotWorkingClicked()
 {
     noTrapping({
-        [] { return windows().support.show(); },
-        [] { return windows().main.hide(); },
+        [this] { return m_windows.support.show(); },
+        [this] { return m_windows.main.hide(); },
     });
 }
 

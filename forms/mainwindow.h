@@ -7,13 +7,15 @@
 
 namespace forms {
 
+class Windows;
+
 // The main window: the folder box, the file list with its count line and path line, the clearing
 // run with its abort, the hidden-file switch, folder removal and the links to the help windows.
 class MainWindow : public runtime::Form
 {
     Q_OBJECT
 public:
-    MainWindow();
+    explicit MainWindow(Windows &windows);
 
     runtime::TextBox *folderBox;
     runtime::TextBox *currentFileBox; // the program writes it and never reads it
@@ -75,6 +77,9 @@ public:
 
 private:
     runtime::Status advanceProgress();
+
+private:
+    Windows &m_windows;
 };
 
 } // namespace forms

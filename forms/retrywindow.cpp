@@ -8,7 +8,6 @@
 namespace forms {
 
 using namespace runtime;
-using app::windows;
 
 namespace {
 
@@ -26,8 +25,9 @@ constexpr ControlRow controls[] = {
 
 } // namespace
 
-RetryWindow::RetryWindow()
-    : Form(windowLook, controls), closeButton(control<Button>("closeButton")), retryTimer(control<Timer>("retryTimer"))
+RetryWindow::RetryWindow(Windows &windows)
+    : Form(windowLook, controls), closeButton(control<Button>("closeButton")), retryTimer(control<Timer>("retryTimer")),
+      m_windows(windows)
 {
 }
 
@@ -36,7 +36,7 @@ void RetryWindow::onLoad()
 {
     noTrapping({
         [this] { return retryTimer->setEnabled(true); },
-        [this] { return setIcon(windows().main->icon()); },
+        [this] { return setIcon(m_windows.main->icon()); },
     });
 }
 
@@ -44,8 +44,8 @@ void RetryWindow::onLoad()
 void RetryWindow::onCloseClicked()
 {
     noTrapping({
-        [] { return windows().main.show(); },
-        [] { return windows().retry.discard(); },
+        [this] { return m_windows.main.show(); },
+        [this] { return m_windows.retry.discard(); },
     });
 }
 
@@ -53,7 +53,7 @@ void RetryWindow::onCloseClicked()
 // not yet refused in this run and shows the entry count as the current file.
 void RetryWindow::onTimer()
 {
-    MainWindow &main = windows().main.touch();
+    MainWindow &main = m_windows.main.touch();
     const FileList &list = *main.fileList;
     int next = 0;
     while (next < list.count() && m_refused.contains(list.entry(next)))
@@ -92,8 +92,8 @@ void RetryWindow::endRun(bool allTried, const Failure &failure)
                     .arg(failure.operation, failure.reason()),
                 QStringLiteral("Error"), MessageIcon::Information);
         },
-        [] { return windows().main.discard(); },
-        [] { return windows().main.show(); },
+        [this] { return m_windows.main.discard(); },
+        [this] { return m_windows.main.show(); },
     });
 }
 

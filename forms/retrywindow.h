@@ -8,13 +8,15 @@
 
 namespace forms {
 
+class Windows;
+
 // "Working... Please Wait!": drives the retry run, the clearing tick of the main window on its own
 // timer, passing over every file whose delete is refused. It stays open after the run has ended.
 class RetryWindow : public runtime::Form
 {
     Q_OBJECT
 public:
-    RetryWindow();
+    explicit RetryWindow(Windows &windows);
 
     runtime::Button *closeButton;
     runtime::Timer *retryTimer;
@@ -28,6 +30,9 @@ private:
 
     // The entries whose delete was refused during this run: passed over until it ends.
     QSet<QByteArray> m_refused;
+
+private:
+    Windows &m_windows;
 };
 
 } // namespace forms

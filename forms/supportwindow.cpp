@@ -10,7 +10,6 @@
 namespace forms {
 
 using namespace runtime;
-using app::windows;
 
 namespace {
 
@@ -46,10 +45,10 @@ QString SupportWindow::supportCaption()
                           "where you got your version of Quendal from.");
 }
 
-SupportWindow::SupportWindow()
+SupportWindow::SupportWindow(Windows &windows)
     : Form(windowLook, controls), newCopyText(control<Label>("newCopyText")),
       supportText(control<Label>("supportText")), hostNameLabel(control<Label>("hostNameLabel")),
-      okButton(control<Button>("okButton"))
+      okButton(control<Button>("okButton")), m_windows(windows)
 {
     (void)newCopyText->setCaption(newCopyCaption());
     (void)supportText->setCaption(supportCaption());
@@ -76,15 +75,15 @@ void SupportWindow::placeHostName()
 // Load (no trapping).
 void SupportWindow::onLoad()
 {
-    noTrapping({[this] { return setIcon(windows().main->icon()); }});
+    noTrapping({[this] { return setIcon(m_windows.main->icon()); }});
 }
 
 // "OK" (no trapping); the close box does the same.
 void SupportWindow::onOkClicked()
 {
     noTrapping({
-        [] { return windows().main.show(); },
-        [] { return windows().support.discard(); },
+        [this] { return m_windows.main.show(); },
+        [this] { return m_windows.support.discard(); },
     });
 }
 

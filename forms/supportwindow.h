@@ -5,6 +5,8 @@
 
 namespace forms {
 
+class Windows;
+
 // "The Program Isn't Working Properly!": where to get a new copy and how to reach support.
 class SupportWindow : public runtime::Form
 {
@@ -14,7 +16,7 @@ public:
     static constexpr const char *HostName = "www.moravin.example";
     static constexpr const char *SupportAddress = "support@moravin.example";
 
-    SupportWindow();
+    explicit SupportWindow(Windows &windows);
 
     runtime::Label *newCopyText;
     runtime::Label *supportText;
@@ -29,6 +31,9 @@ public:
 
 private:
     void placeHostName();
+
+private:
+    Windows &m_windows;
 };
 
 } // namespace forms

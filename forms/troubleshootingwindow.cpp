@@ -9,7 +9,6 @@
 namespace forms {
 
 using namespace runtime;
-using app::windows;
 
 namespace {
 
@@ -40,9 +39,9 @@ constexpr ControlRow controls[] = {
 
 } // namespace
 
-TroubleshootingWindow::TroubleshootingWindow()
+TroubleshootingWindow::TroubleshootingWindow(Windows &windows)
     : Form(windowLook, controls), removeOtherFilesButton(control<Button>("removeOtherFilesButton")),
-      okButton(control<Button>("okButton"))
+      okButton(control<Button>("okButton")), m_windows(windows)
 {
 }
 
@@ -50,8 +49,8 @@ TroubleshootingWindow::TroubleshootingWindow()
 void TroubleshootingWindow::onRemoveOtherFilesClicked()
 {
     noTrapping({
-        [] { return windows().retry.show(); },
-        [] { return windows().troubleshooting.discard(); },
+        [this] { return m_windows.retry.show(); },
+        [this] { return m_windows.troubleshooting.discard(); },
     });
 }
 
@@ -59,8 +58,8 @@ void TroubleshootingWindow::onRemoveOtherFilesClicked()
 void TroubleshootingWindow::onOkClicked()
 {
     noTrapping({
-        [] { return windows().main.show(); },
-        [] { return windows().troubleshooting.discard(); },
+        [this] { return m_windows.main.show(); },
+        [this] { return m_windows.troubleshooting.discard(); },
     });
 }
 

@@ -1,0 +1,23 @@
+#include "windows.h"
+
+#include "browsewindow.h"
+#include "mainwindow.h"
+#include "retrywindow.h"
+#include "supportwindow.h"
+#include "troubleshootingwindow.h"
+
+namespace forms {
+
+Windows::Windows(const Routing &routing)
+    : main(*this), troubleshooting(*this), retry(*this), browse(*this), support(*this), m_routing(routing)
+{
+}
+
+Windows::~Windows()
+{
+    // The windows go before the set does, so that nothing they run finds the set half gone.
+    setProgramEnd([] {});
+    discardAll();
+}
+
+} // namespace forms
