@@ -11,28 +11,7 @@ namespace forms {
 
 using namespace runtime;
 
-namespace {
-
-using K = ControlKind;
-
-constexpr WindowLook windowLook{"Browse", 2055, 2895, Border::FixedToolWindow};
-
-// The layout table, one row a control.
-// clang-format off
-constexpr ControlRow controls[] = {
-    {"banner", K::Label, 0, 0, 2055, 375, 0, "Moravin",
-     {.centred = true, .bold = true, .background = 0x00FFFFFF, .fontFamily = "Courier New", .fontPoints = 15.75}},
-    {"driveList", K::DriveList, 0, 360, 2055, 315, 1, nullptr},
-    {"folderList", K::FolderList, 0, 720, 2055, 1890, 2, nullptr},
-    {"okButton", K::Button, 0, 2640, 2055, 255, 3, "OK"},
-};
-// clang-format on
-
-} // namespace
-
-BrowseWindow::BrowseWindow(Windows &windows)
-    : Form(windowLook, controls), banner(control<Label>("banner")), driveList(control<DriveList>("driveList")),
-      folderList(control<FolderList>("folderList")), okButton(control<Button>("okButton")), m_windows(windows)
+BrowseWindow::BrowseWindow(Windows &windows) : Form(windowLook), m_windows(windows)
 {
     // The lists start where the program was started: the current folder and its drive.
     driveList->setDrives(drives::mountedDrives());

@@ -12,62 +12,7 @@ namespace forms {
 
 using namespace runtime;
 
-namespace {
-
-using K = ControlKind;
-constexpr quint32 Red = 0x000000FF, Blue = 0x00FF0000;
-
-constexpr WindowLook windowLook{"Moravin - Quendal", 6135, 6015, Border::FixedSingle};
-
-// The layout table, one row a control.
-// clang-format off
-constexpr ControlRow controls[] = {
-    {"folderBox", K::TextBox, 120, 120, 5655, 285, 0, nullptr},
-    {"browseButton", K::Button, 5760, 120, 255, 255, 15, "..."},
-    {"currentFileBox", K::TextBox, 120, 480, 5895, 285, 4, nullptr, {.readOnly = true}},
-    {"clearButton", K::Button, 120, 840, 5895, 255, 1, "Clear Folder"},
-    {"loadButton", K::Button, 120, 1080, 5895, 255, 3, "Load Folder"},
-    {"countLine", K::Label, 120, 1440, 480, 195, 2, "Label1", {.autoSize = true}},
-    {"fileList", K::FileList, 120, 1680, 5895, 1650, 11, nullptr},
-    {"pathLine", K::Label, 120, 3480, 5895, 255, 5, "Label2"},
-    {"abortButton", K::Button, 5040, 3480, 975, 255, 9, "&Abort"},
-    {"progressBar", K::ProgressBar, 120, 3750, 5895, 255, 18, nullptr},
-    {"abortHint", K::Label, 120, 4080, 5895, 255, 10, "***TO ABORT HOLD ALT AND PRESS A THEN RELEASE", {.textColour = Red}},
-    {"helpTitle", K::Label, 360, 4335, 450, 225, 6, " Help ", {.autoSize = true, .framed = true, .windowColours = true}},
-    {"filesNotDeletedLink", K::LinkLabel, 240, 4680, 2295, 195, 7, ">> My Files Aren't Being Deleted",
-     {.autoSize = true, .underline = true, .textColour = Blue}},
-    {"notWorkingLink", K::LinkLabel, 240, 4920, 2730, 195, 8, ">> The Program Isn't Working Properly",
-     {.autoSize = true, .underline = true, .textColour = Blue}},
-    {"hiddenFilesNote", K::Label, 120, 5400, 5895, 255, 12, "Hidden Files Will Not Be Deleted Or Shown"},
-    {"showHiddenButton", K::Button, 120, 5640, 1575, 255, 13, "Show Hidden Files"},
-    {"hideHiddenButton", K::Button, 120, 5640, 1575, 255, 14, "Hide Hidden Files", {.hidden = true}},
-    {"deleteFolderButton", K::Button, 4440, 5640, 1575, 255, 16, "Delete Folder"},
-    {"clearingTimer", K::Timer, 0, 0, 0, 0, -1, nullptr, {.interval = 1}},
-};
-
-// The help box: four lines with " Help " over the top one.
-constexpr LineRow lines[] = {
-    {"helpBoxTop", 120, 4440, 6000, 4440},
-    {"helpBoxBottom", 120, 5280, 6000, 5280},
-    {"helpBoxLeft", 120, 4440, 120, 5280},
-    {"helpBoxRight", 6000, 4440, 6000, 5280},
-};
-// clang-format on
-
-} // namespace
-
-MainWindow::MainWindow(Windows &windows)
-    : Form(windowLook, controls, lines), folderBox(control<TextBox>("folderBox")),
-      currentFileBox(control<TextBox>("currentFileBox")), clearButton(control<Button>("clearButton")),
-      loadButton(control<Button>("loadButton")), abortButton(control<Button>("abortButton")),
-      showHiddenButton(control<Button>("showHiddenButton")), hideHiddenButton(control<Button>("hideHiddenButton")),
-      browseButton(control<Button>("browseButton")), deleteFolderButton(control<Button>("deleteFolderButton")),
-      countLine(control<Label>("countLine")), pathLine(control<Label>("pathLine")),
-      helpTitle(control<Label>("helpTitle")), filesNotDeletedLink(control<LinkLabel>("filesNotDeletedLink")),
-      notWorkingLink(control<LinkLabel>("notWorkingLink")), abortHint(control<Label>("abortHint")),
-      hiddenFilesNote(control<Label>("hiddenFilesNote")), fileList(control<FileList>("fileList")),
-      progressBar(control<ProgressBar>("progressBar")), clearingTimer(control<Timer>("clearingTimer")),
-      m_windows(windows)
+MainWindow::MainWindow(Windows &windows) : Form(windowLook), m_windows(windows)
 {
     (void)setIcon(applicationIcon()); // the program's own icon, which the help and browse windows take
 }

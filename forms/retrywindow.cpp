@@ -9,27 +9,7 @@ namespace forms {
 
 using namespace runtime;
 
-namespace {
-
-using K = ControlKind;
-
-constexpr WindowLook windowLook{"Working... Please Wait!", 3135, 3735, Border::FixedToolWindow};
-
-// The layout table, one row a control.
-// clang-format off
-constexpr ControlRow controls[] = {
-    {"closeButton", K::Button, 120, 3360, 2895, 255, 1, "Close"},
-    {"retryTimer", K::Timer, 0, 0, 0, 0, -1, nullptr, {.interval = 1}},
-};
-// clang-format on
-
-} // namespace
-
-RetryWindow::RetryWindow(Windows &windows)
-    : Form(windowLook, controls), closeButton(control<Button>("closeButton")), retryTimer(control<Timer>("retryTimer")),
-      m_windows(windows)
-{
-}
+RetryWindow::RetryWindow(Windows &windows) : Form(windowLook), m_windows(windows) {}
 
 // Load (no trapping): starts the retry run, then takes the main window's icon.
 void RetryWindow::onLoad()

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "controls.h"
 #include "failure.h"
-#include "form.h"
+#include "layouttable.h"
 
 #include <QSet>
 
@@ -18,8 +17,13 @@ class RetryWindow : public runtime::Form
 public:
     explicit RetryWindow(Windows &windows);
 
-    runtime::Button *closeButton;
-    runtime::Timer *retryTimer;
+    static constexpr WindowLook windowLook{"Working... Please Wait!", 3135, 3735, Border::FixedToolWindow};
+
+    // The layout table, one row a control.
+    // clang-format off
+    Button *const closeButton = place<Button>({"closeButton", 120, 3360, 2895, 255, 1, "Close"});
+    Timer *const retryTimer = place<Timer>({"retryTimer", 0, 0, 0, 0, -1, nullptr, {.interval = 1}});
+    // clang-format on
 
     void onLoad();
     void onCloseClicked();
@@ -30,8 +34,6 @@ private:
 
     // The entries whose delete was refused during this run: passed over until it ends.
     QSet<QByteArray> m_refused;
-
-private:
     Windows &m_windows;
 };
 

@@ -11,26 +11,6 @@ namespace forms {
 
 using namespace runtime;
 
-namespace {
-
-using K = ControlKind;
-
-constexpr WindowLook windowLook{"The Program Isn't Working Properly!", 5415, 3255, Border::FixedSingle};
-
-// The layout table, one row a control.
-// clang-format off
-constexpr ControlRow controls[] = {
-    {"newCopyText", K::Label, 120, 120, 5175, 615, 0, nullptr, {.wrap = true}},
-    {"hostNameLabel", K::Label, 2640, 315, 0, 195, 3, nullptr,
-     {.autoSize = true, .underline = true, .textColour = 0x00FF0000, .background = DefaultColour}},
-    {"supportText", K::Label, 360, 960, 4935, 915, 1, nullptr, {.wrap = true}},
-    {"bullet", K::Image, 120, 990, 120, 120, -1, nullptr, {.picture = bulletPath}},
-    {"okButton", K::Button, 120, 2880, 5175, 255, 2, "OK"},
-};
-// clang-format on
-
-} // namespace
-
 QString SupportWindow::newCopyCaption()
 {
     return QStringLiteral("If Your Copy Of Quendal Is Not Working Correctly, You Can Download A New Legal Copy From") +
@@ -45,10 +25,7 @@ QString SupportWindow::supportCaption()
                           "where you got your version of Quendal from.");
 }
 
-SupportWindow::SupportWindow(Windows &windows)
-    : Form(windowLook, controls), newCopyText(control<Label>("newCopyText")),
-      supportText(control<Label>("supportText")), hostNameLabel(control<Label>("hostNameLabel")),
-      okButton(control<Button>("okButton")), m_windows(windows)
+SupportWindow::SupportWindow(Windows &windows) : Form(windowLook), m_windows(windows)
 {
     (void)newCopyText->setCaption(newCopyCaption());
     (void)supportText->setCaption(supportCaption());

@@ -67,9 +67,9 @@ private:
 };
 
 // One window of the set, addressed by name. Touching it (reading or writing it or its controls)
-// loads it first when it is not loaded: created from its layout with the set it belongs to (F's
-// constructor takes the set), its events routed by the set's routing (Set::routing().route(F &)),
-// placed at its start position, then its Load handler run.
+// loads it first when it is not loaded: created with the set it belongs to (F's constructor takes
+// the set and places the rows of its layout), arranged, its events routed by the set's routing
+// (Set::routing().route(F &)), placed at its start position, then its Load handler run.
 template <class F, class Set> class WindowSlot : public WindowSlotBase
 {
 public:

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the windows' layout tables are written in: each row initialises the member that holds its
+// control, placed as the member's type (Form::place), so a row and its member are one declaration.
+#include "controls.h"
+#include "filelist.h"
+#include "folderlist.h"
+#include "form.h"
+#include "layout.h"
+#include "pictures.h"
+
+namespace forms {
+
+using runtime::Blue;
+using runtime::Border;
+using runtime::bulletPath;
+using runtime::Button;
+using runtime::DefaultColour;
+using runtime::DriveList;
+using runtime::FileList;
+using runtime::FolderList;
+using runtime::Image;
+using runtime::Label;
+using runtime::Line;
+using runtime::LinkLabel;
+using runtime::ProgressBar;
+using runtime::Red;
+using runtime::TextBox;
+using runtime::Timer;
+using runtime::White;
+using runtime::WindowLook;
+
+} // namespace forms
