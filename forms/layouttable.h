@@ -2,6 +2,8 @@
 
 // What the windows' layout tables are written in: each row initialises the member that holds its
 // control, placed as the member's type (Form::place), so a row and its member are one declaration.
+// A control's row reads {name, left, top, width, height, tab index, caption, look}, in twips; a
+// line's {name, x1, y1, x2, y2}.
 #include "controls.h"
 #include "filelist.h"
 #include "folderlist.h"

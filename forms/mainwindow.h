@@ -20,29 +20,29 @@ public:
     // The layout table, one row a control, created in this order (first drawn first); the help
     // box is four lines with " Help " over the top one.
     // clang-format off
-    Line *const helpBoxTop = place({"helpBoxTop", 120, 4440, 6000, 4440});
-    Line *const helpBoxBottom = place({"helpBoxBottom", 120, 5280, 6000, 5280});
-    Line *const helpBoxLeft = place({"helpBoxLeft", 120, 4440, 120, 5280});
-    Line *const helpBoxRight = place({"helpBoxRight", 6000, 4440, 6000, 5280});
-    TextBox *const folderBox = place<TextBox>({"folderBox", 120, 120, 5655, 285, 0});
-    Button *const browseButton = place<Button>({"browseButton", 5760, 120, 255, 255, 15, "..."});
-    TextBox *const currentFileBox = place<TextBox>({"currentFileBox", 120, 480, 5895, 285, 4, nullptr, {.readOnly = true}}); // the program writes it and never reads it
-    Button *const clearButton = place<Button>({"clearButton", 120, 840, 5895, 255, 1, "Clear Folder"});
-    Button *const loadButton = place<Button>({"loadButton", 120, 1080, 5895, 255, 3, "Load Folder"});
-    Label *const countLine = place<Label>({"countLine", 120, 1440, 480, 195, 2, "Label1", {.autoSize = true}});
-    FileList *const fileList = place<FileList>({"fileList", 120, 1680, 5895, 1650, 11});
-    Label *const pathLine = place<Label>({"pathLine", 120, 3480, 5895, 255, 5, "Label2"});
-    Button *const abortButton = place<Button>({"abortButton", 5040, 3480, 975, 255, 9, "&Abort"});
-    ProgressBar *const progressBar = place<ProgressBar>({"progressBar", 120, 3750, 5895, 255, 18});
-    Label *const abortHint = place<Label>({"abortHint", 120, 4080, 5895, 255, 10, "***TO ABORT HOLD ALT AND PRESS A THEN RELEASE", {.textColour = Red}});
-    Label *const helpTitle = place<Label>({"helpTitle", 360, 4335, 450, 225, 6, " Help ", {.autoSize = true, .framed = true, .windowColours = true}});
-    LinkLabel *const filesNotDeletedLink = place<LinkLabel>({"filesNotDeletedLink", 240, 4680, 2295, 195, 7, ">> My Files Aren't Being Deleted", {.autoSize = true, .underline = true, .textColour = Blue}});
-    LinkLabel *const notWorkingLink = place<LinkLabel>({"notWorkingLink", 240, 4920, 2730, 195, 8, ">> The Program Isn't Working Properly", {.autoSize = true, .underline = true, .textColour = Blue}});
-    Label *const hiddenFilesNote = place<Label>({"hiddenFilesNote", 120, 5400, 5895, 255, 12, "Hidden Files Will Not Be Deleted Or Shown"});
-    Button *const showHiddenButton = place<Button>({"showHiddenButton", 120, 5640, 1575, 255, 13, "Show Hidden Files"});
-    Button *const hideHiddenButton = place<Button>({"hideHiddenButton", 120, 5640, 1575, 255, 14, "Hide Hidden Files", {.hidden = true}});
-    Button *const deleteFolderButton = place<Button>({"deleteFolderButton", 4440, 5640, 1575, 255, 16, "Delete Folder"});
-    Timer *const clearingTimer = place<Timer>({"clearingTimer", 0, 0, 0, 0, -1, nullptr, {.interval = 1}});
+    Line *const helpBoxTop               = place             ({"helpBoxTop",           120, 4440, 6000, 4440});
+    Line *const helpBoxBottom            = place             ({"helpBoxBottom",        120, 5280, 6000, 5280});
+    Line *const helpBoxLeft              = place             ({"helpBoxLeft",          120, 4440,  120, 5280});
+    Line *const helpBoxRight             = place             ({"helpBoxRight",        6000, 4440, 6000, 5280});
+    TextBox *const folderBox             = place<TextBox>    ({"folderBox",            120,  120, 5655,  285,  0});
+    Button *const browseButton           = place<Button>     ({"browseButton",        5760,  120,  255,  255, 15, "..."});
+    TextBox *const currentFileBox        = place<TextBox>    ({"currentFileBox",       120,  480, 5895,  285,  4, nullptr, {.readOnly = true}}); // the program writes it and never reads it
+    Button *const clearButton            = place<Button>     ({"clearButton",          120,  840, 5895,  255,  1, "Clear Folder"});
+    Button *const loadButton             = place<Button>     ({"loadButton",           120, 1080, 5895,  255,  3, "Load Folder"});
+    Label *const countLine               = place<Label>      ({"countLine",            120, 1440,  480,  195,  2, "Label1", {.autoSize = true}});
+    FileList *const fileList             = place<FileList>   ({"fileList",             120, 1680, 5895, 1650, 11});
+    Label *const pathLine                = place<Label>      ({"pathLine",             120, 3480, 5895,  255,  5, "Label2"});
+    Button *const abortButton            = place<Button>     ({"abortButton",         5040, 3480,  975,  255,  9, "&Abort"});
+    ProgressBar *const progressBar       = place<ProgressBar>({"progressBar",          120, 3750, 5895,  255, 18});
+    Label *const abortHint               = place<Label>      ({"abortHint",            120, 4080, 5895,  255, 10, "***TO ABORT HOLD ALT AND PRESS A THEN RELEASE", {.textColour = Red}});
+    Label *const helpTitle               = place<Label>      ({"helpTitle",            360, 4335,  450,  225,  6, " Help ", {.autoSize = true, .framed = true, .windowColours = true}});
+    LinkLabel *const filesNotDeletedLink = place<LinkLabel>  ({"filesNotDeletedLink",  240, 4680, 2295,  195,  7, ">> My Files Aren't Being Deleted", {.autoSize = true, .underline = true, .textColour = Blue}});
+    LinkLabel *const notWorkingLink      = place<LinkLabel>  ({"notWorkingLink",       240, 4920, 2730,  195,  8, ">> The Program Isn't Working Properly", {.autoSize = true, .underline = true, .textColour = Blue}});
+    Label *const hiddenFilesNote         = place<Label>      ({"hiddenFilesNote",      120, 5400, 5895,  255, 12, "Hidden Files Will Not Be Deleted Or Shown"});
+    Button *const showHiddenButton       = place<Button>     ({"showHiddenButton",     120, 5640, 1575,  255, 13, "Show Hidden Files"});
+    Button *const hideHiddenButton       = place<Button>     ({"hideHiddenButton",     120, 5640, 1575,  255, 14, "Hide Hidden Files", {.hidden = true}});
+    Button *const deleteFolderButton     = place<Button>     ({"deleteFolderButton",  4440, 5640, 1575,  255, 16, "Delete Folder"});
+    Timer *const clearingTimer           = place<Timer>      ({"clearingTimer",          0,    0,    0,    0, -1, nullptr, {.interval = 1}});
     // clang-format on
 
     void onLoad();

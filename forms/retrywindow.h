@@ -21,8 +21,8 @@ public:
 
     // The layout table, one row a control.
     // clang-format off
-    Button *const closeButton = place<Button>({"closeButton", 120, 3360, 2895, 255, 1, "Close"});
-    Timer *const retryTimer = place<Timer>({"retryTimer", 0, 0, 0, 0, -1, nullptr, {.interval = 1}});
+    Button *const closeButton = place<Button>({"closeButton", 120, 3360, 2895, 255,  1, "Close"});
+    Timer *const retryTimer   = place<Timer> ({"retryTimer",    0,    0,    0,   0, -1, nullptr, {.interval = 1}});
     // clang-format on
 
     void onLoad();
