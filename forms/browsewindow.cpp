@@ -11,7 +11,7 @@ namespace forms {
 
 using namespace runtime;
 
-BrowseWindow::BrowseWindow(Windows &windows) : Form(windowLook), m_windows(windows)
+BrowseWindow::BrowseWindow(Windows &windows) : Window(windows, windowLook)
 {
     // The lists start where the program was started: the current folder and its drive.
     driveList->setDrives(drives::mountedDrives());
@@ -24,37 +24,33 @@ BrowseWindow::BrowseWindow(Windows &windows) : Form(windowLook), m_windows(windo
 // Load (no trapping).
 void BrowseWindow::onLoad()
 {
-    noTrapping({[this] { return setIcon(m_windows.main->icon()); }});
+    noTrapping({[this] { return setIcon(windows().main->icon()); }});
 }
 
 // The close box returns to the main window without taking a folder.
 void BrowseWindow::onCloseBox()
 {
     noTrapping({
-        [this] { return m_windows.main.show(); },
-        [this] { return m_windows.browse.hide(); },
+        [this] { return windows().main.show(); },
+        [this] { return windows().browse.hide(); },
     });
 }
 
-// "OK" (ignore and continue). Taking a folder stops a run that is going; a folder the list cannot
-// take is reported, and the main window is then only shown.
+// "OK" (ignore and continue): back to the main window, which loads the opened folder and names it in
+// its folder box; a folder that is gone is reported there and changes nothing.
 void BrowseWindow::onOkClicked()
 {
-    auto &main = m_windows.main;
-    Status loaded;
+    MainWindow &main = windows().main.touch();
+    const QByteArray folder = folderList->path();
     ignoreAndContinue({
-        [&] { return main->clearingTimer->setEnabled(false); },
-        [&] { return loaded = main->fileList->setPath(folderList->path()); },
-        [&] { return main.show(); },
-        [&] { return loaded ? main->writeCountLine() : loaded; },
-        [&] { return loaded ? main->writePathLine() : loaded; },
+        [this] { return windows().main.show(); },
+        [this] { return windows().browse.hide(); },
         [&] {
-            return loaded ? main->folderBox->setText(fs::displayName(folderList->path()) + platform::separatorText())
-                          : loaded;
+            return main.loadFolder({
+                [&] { return main.fileList->setPath(folder); },
+                [&] { return main.folderBox->setText(fs::displayName(folder) + platform::separatorText()); },
+            });
         },
-        [&] { return loaded ? main->progressForNewFolder() : loaded; },
-        [this] { return m_windows.browse.hide(); },
-        [&] { return main->reportNotLoaded(loaded); },
     });
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "layouttable.h"
+#include "window.h"
 
 namespace forms {
 
-class Windows;
-
 // "Browse": a drive list and a folder tree from which the main window takes a folder. It is only
 // ever hidden by its own handlers, so it keeps its drive and folder from one browse to the next.
-class BrowseWindow : public runtime::Form
+class BrowseWindow : public Window
 {
     Q_OBJECT
 public:
@@ -28,9 +26,6 @@ public:
     void onCloseBox();
     void onOkClicked();
     void onDriveChosen();
-
-private:
-    Windows &m_windows;
 };
 
 } // namespace forms

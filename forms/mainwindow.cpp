@@ -12,7 +12,7 @@ namespace forms {
 
 using namespace runtime;
 
-MainWindow::MainWindow(Windows &windows) : Form(windowLook), m_windows(windows)
+MainWindow::MainWindow(Windows &windows) : Window(windows, windowLook)
 {
     (void)setIcon(applicationIcon()); // the program's own icon, which the help and browse windows take
 }
@@ -39,15 +39,6 @@ Status MainWindow::progressForNewFolder()
     return progressBar->writeProperty(ProgressBar::Maximum, static_cast<float>(fileList->count()));
 }
 
-Status MainWindow::reportNotLoaded(const Status &loaded)
-{
-    if (loaded)
-        return loaded;
-    (void)messageBox(QStringLiteral("This Folder Cannot Be Found, Make Sure The Path Is Correct!"),
-                     QStringLiteral("Error"), MessageIcon::Information);
-    return loaded;
-}
-
 Status MainWindow::advanceProgress()
 {
     // The value rises by one up to the maximum and then stays there: a full bar never ends a run.
@@ -61,17 +52,33 @@ Status MainWindow::advanceProgress()
     return progressBar->writeProperty(ProgressBar::Value, std::min(next, maximum.value()));
 }
 
-Stop MainWindow::clearingTick(const QString &currentFile, const QByteArray &name)
+MainWindow::Tick MainWindow::clearingTick(const QString &currentFile, const QByteArray &name)
 {
-    return untilFirstFailure({
-        [&] { return currentFileBox->setText(currentFile); },
-        [&] { return writePathLine(); }, // the folder whose files go, not the folder box's text
-        [&] { return fs::deleteFile(fileList->path(), name); },
-        [&] { return fileList->refresh(); },
-        [&] { return fileList->focus(); },
-        [&] { return writeCountLine(); },
-        [&] { return advanceProgress(); },
+    return untilFirstFailure<TickStep>({
+        {TickStep::ShowCurrentFile, [&] { return currentFileBox->setText(currentFile); }},
+        {TickStep::WritePath, [&] { return writePathLine(); }}, // the folder whose files go, not the typed text
+        {TickStep::Delete, [&] { return fs::deleteFile(fileList->path(), name); }},
+        {TickStep::ReRead, [&] { return fileList->refresh(); }},
+        {TickStep::Focus, [&] { return fileList->focus(); }},
+        {TickStep::WriteCount, [&] { return writeCountLine(); }},
+        {TickStep::AdvanceProgress, [&] { return advanceProgress(); }},
     });
+}
+
+Status MainWindow::loadFolder(std::initializer_list<Statement> listing)
+{
+    ignoreAndContinue({[this] { return clearingTimer->setEnabled(false); }});
+    if (Status listed = untilFirstFailure(listing); !listed) {
+        (void)messageBox(QStringLiteral("This Folder Cannot Be Found, Make Sure The Path Is Correct!"),
+                         QStringLiteral("Error"), MessageIcon::Information);
+        return listed;
+    }
+    ignoreAndContinue({
+        [this] { return writeCountLine(); },
+        [this] { return writePathLine(); },
+        [this] { return progressForNewFolder(); },
+    });
+    return {};
 }
 
 // Load (no trapping).
@@ -87,7 +94,7 @@ void MainWindow::onLoad()
 // The close box ends the program, whatever other windows are loaded.
 void MainWindow::onCloseBox()
 {
-    m_windows.discardAll();
+    windows().discardAll();
 }
 
 // "Clear Folder" (ignore and continue).
@@ -99,18 +106,10 @@ void MainWindow::onClearClicked()
     });
 }
 
-// "Load Folder" (ignore and continue). Loading stops a run that is going; a folder that cannot be
-// loaded is reported and changes nothing else.
+// "Load Folder" (ignore and continue): the folder the folder box names, as typed.
 void MainWindow::onLoadClicked()
 {
-    Status loaded;
-    ignoreAndContinue({
-        [&] { return clearingTimer->setEnabled(false); },
-        [&] { return loaded = reportNotLoaded(fileList->setPathFromText(folderBox->text())); },
-        [&] { return loaded ? writeCountLine() : loaded; },
-        [&] { return loaded ? writePathLine() : loaded; },
-        [&] { return loaded ? progressForNewFolder() : loaded; },
-    });
+    (void)loadFolder({[this] { return fileList->setPathFromText(folderBox->text()); }});
 }
 
 // "&Abort" (no trapping).
@@ -119,27 +118,28 @@ void MainWindow::onAbortClicked()
     noTrapping({[this] { return clearingTimer->setEnabled(false); }});
 }
 
-// "Show Hidden Files" (no trapping).
+// "Show Hidden Files".
 void MainWindow::onShowHiddenClicked()
 {
-    noTrapping({
-        [this] { return fileList->setShowHidden(true); },
-        [this] { return writeCountLine(); },
-        [this] { return writePathLine(); },
-        [this] { return showHiddenButton->setShown(false); },
-        [this] { return hideHiddenButton->setShown(true); },
-    });
+    switchHiddenFiles(true);
 }
 
-// "Hide Hidden Files" (no trapping).
+// "Hide Hidden Files".
 void MainWindow::onHideHiddenClicked()
 {
+    switchHiddenFiles(false);
+}
+
+// The hidden-file switch (no trapping): the list re-read with hidden files shown or not, and the
+// switch's other button in place of the one pressed.
+void MainWindow::switchHiddenFiles(bool shown)
+{
     noTrapping({
-        [this] { return fileList->setShowHidden(false); },
+        [=, this] { return fileList->setShowHidden(shown); },
         [this] { return writeCountLine(); },
         [this] { return writePathLine(); },
-        [this] { return showHiddenButton->setShown(true); },
-        [this] { return hideHiddenButton->setShown(false); },
+        [=, this] { return showHiddenButton->setShown(!shown); },
+        [=, this] { return hideHiddenButton->setShown(shown); },
     });
 }
 
@@ -147,8 +147,8 @@ void MainWindow::onHideHiddenClicked()
 void MainWindow::onBrowseClicked()
 {
     noTrapping({
-        [this] { return m_windows.main.hide(); },
-        [this] { return m_windows.browse.show(); },
+        [this] { return windows().main.hide(); },
+        [this] { return windows().browse.show(); },
     });
 }
 
@@ -179,8 +179,8 @@ void MainWindow::onDeleteFolderClicked()
 void MainWindow::onFilesNotDeletedClicked()
 {
     noTrapping({
-        [this] { return m_windows.troubleshooting.show(); },
-        [this] { return m_windows.main.hide(); },
+        [this] { return windows().troubleshooting.show(); },
+        [this] { return windows().main.hide(); },
     });
 }
 
@@ -188,8 +188,8 @@ void MainWindow::onFilesNotDeletedClicked()
 void MainWindow::onNotWorkingClicked()
 {
     noTrapping({
-        [this] { return m_windows.support.show(); },
-        [this] { return m_windows.main.hide(); },
+        [this] { return windows().support.show(); },
+        [this] { return windows().main.hide(); },
     });
 }
 

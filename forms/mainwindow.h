@@ -1,15 +1,13 @@
 #pragma once
 
 #include "failure.h"
-#include "layouttable.h"
+#include "window.h"
 
 namespace forms {
 
-class Windows;
-
 // The main window: the folder box, the file list with its count line and path line, the clearing
 // run with its abort, the hidden-file switch, folder removal and the links to the help windows.
-class MainWindow : public runtime::Form
+class MainWindow : public Window
 {
     Q_OBJECT
 public:
@@ -62,32 +60,34 @@ public:
     // current-file box, deletes `name` from the listed folder, re-reads the list, gives it the
     // focus, and brings the count line and the progress bar up to date. Ends at the first step
     // that fails and says which; what follows a failure is the caller's.
-    enum TickStep
+    enum class TickStep
     {
-        ShowCurrentFile = 1,
+        ShowCurrentFile,
         WritePath,
-        DeleteFile,
+        Delete,
         ReRead,
         Focus,
         WriteCount,
         AdvanceProgress
     };
-    runtime::Stop clearingTick(const QString &currentFile, const QByteArray &name);
+    using Tick = runtime::Stop<TickStep>;
+    Tick clearingTick(const QString &currentFile, const QByteArray &name);
 
-    // Statements that several handlers share.
-    runtime::Status writeCountLine();
-    runtime::Status writePathLine();
-    // A newly loaded folder: the progress value back to 0, the maximum the folder's count.
-    runtime::Status progressForNewFolder();
-    runtime::Status reportNotLoaded(const runtime::Status &loaded);
+    // Loads a folder, as "Load Folder" and the browse window's "OK" do (ignore and continue): a run
+    // that is going stops, `listing` puts the folder in the file list, and only once it has done so
+    // do the count line, the path line and the progress bar follow. A folder the list cannot take is
+    // reported and changes nothing else.
+    runtime::Status loadFolder(std::initializer_list<runtime::Statement> listing);
 
     static QString countText(int count);
 
 private:
+    runtime::Status writeCountLine();
+    runtime::Status writePathLine();
+    // A newly loaded folder: the progress value back to 0, the maximum the folder's count.
+    runtime::Status progressForNewFolder();
     runtime::Status advanceProgress();
-
-private:
-    Windows &m_windows;
+    void switchHiddenFiles(bool shown);
 };
 
 } // namespace forms

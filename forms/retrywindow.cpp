@@ -9,41 +9,38 @@ namespace forms {
 
 using namespace runtime;
 
-RetryWindow::RetryWindow(Windows &windows) : Form(windowLook), m_windows(windows) {}
+RetryWindow::RetryWindow(Windows &windows) : Window(windows, windowLook) {}
 
 // Load (no trapping): starts the retry run, then takes the main window's icon.
 void RetryWindow::onLoad()
 {
     noTrapping({
         [this] { return retryTimer->setEnabled(true); },
-        [this] { return setIcon(m_windows.main->icon()); },
+        [this] { return setIcon(windows().main->icon()); },
     });
 }
 
 // "Close" (no trapping); the close box does the same. A run still going ends here, silently.
 void RetryWindow::onCloseClicked()
 {
-    noTrapping({
-        [this] { return m_windows.main.show(); },
-        [this] { return m_windows.retry.discard(); },
-    });
+    windows().backToMain(windows().retry);
 }
 
 // Timer (go to recovery, the recovery being the end handling). A retry tick takes the first entry
 // not yet refused in this run and shows the entry count as the current file.
 void RetryWindow::onTimer()
 {
-    MainWindow &main = m_windows.main.touch();
+    MainWindow &main = windows().main.touch();
     const FileList &list = *main.fileList;
     int next = 0;
     while (next < list.count() && m_refused.contains(list.entry(next)))
         ++next;
     const QByteArray name = list.entry(next);
 
-    const Stop stop = main.clearingTick(QString::number(list.count()), name);
-    if (!stop.stopped())
+    const MainWindow::Tick tick = main.clearingTick(QString::number(list.count()), name);
+    if (!tick.stopped())
         return;
-    const bool deleteRefused = stop.step == MainWindow::DeleteFile;
+    const bool deleteRefused = tick.step == MainWindow::TickStep::Delete;
     if (deleteRefused && !name.isEmpty()) {
         // A file that refuses is passed over for the rest of the run; a folder that cannot be
         // reached any more ends it.
@@ -54,7 +51,7 @@ void RetryWindow::onTimer()
         endRun(false, Failure{QStringLiteral("read the folder"), ENOENT, {}});
         return;
     }
-    endRun(deleteRefused, stop.failure);
+    endRun(deleteRefused, tick.failure);
 }
 
 // The end of the retry run (no trapping): the message tells whether every file left refused, and
@@ -72,8 +69,8 @@ void RetryWindow::endRun(bool allTried, const Failure &failure)
                     .arg(failure.operation, failure.reason()),
                 QStringLiteral("Error"), MessageIcon::Information);
         },
-        [this] { return m_windows.main.discard(); },
-        [this] { return m_windows.main.show(); },
+        [this] { return windows().main.discard(); },
+        [this] { return windows().main.show(); },
     });
 }
 

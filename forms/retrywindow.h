@@ -1,17 +1,15 @@
 #pragma once
 
 #include "failure.h"
-#include "layouttable.h"
+#include "window.h"
 
 #include <QSet>
 
 namespace forms {
 
-class Windows;
-
 // "Working... Please Wait!": drives the retry run, the clearing tick of the main window on its own
 // timer, passing over every file whose delete is refused. It stays open after the run has ended.
-class RetryWindow : public runtime::Form
+class RetryWindow : public Window
 {
     Q_OBJECT
 public:
@@ -34,7 +32,6 @@ private:
 
     // The entries whose delete was refused during this run: passed over until it ends.
     QSet<QByteArray> m_refused;
-    Windows &m_windows;
 };
 
 } // namespace forms

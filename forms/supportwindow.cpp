@@ -25,7 +25,7 @@ QString SupportWindow::supportCaption()
                           "where you got your version of Quendal from.");
 }
 
-SupportWindow::SupportWindow(Windows &windows) : Form(windowLook), m_windows(windows)
+SupportWindow::SupportWindow(Windows &windows) : Window(windows, windowLook)
 {
     (void)newCopyText->setCaption(newCopyCaption());
     (void)supportText->setCaption(supportCaption());
@@ -52,16 +52,13 @@ void SupportWindow::placeHostName()
 // Load (no trapping).
 void SupportWindow::onLoad()
 {
-    noTrapping({[this] { return setIcon(m_windows.main->icon()); }});
+    noTrapping({[this] { return setIcon(windows().main->icon()); }});
 }
 
 // "OK" (no trapping); the close box does the same.
 void SupportWindow::onOkClicked()
 {
-    noTrapping({
-        [this] { return m_windows.main.show(); },
-        [this] { return m_windows.support.discard(); },
-    });
+    windows().backToMain(windows().support);
 }
 
 } // namespace forms

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "layouttable.h"
+#include "window.h"
 
 namespace forms {
 
-class Windows;
-
 // "The Program Isn't Working Properly!": where to get a new copy and how to reach support.
-class SupportWindow : public runtime::Form
+class SupportWindow : public Window
 {
     Q_OBJECT
 public:
@@ -36,8 +34,6 @@ public:
 
 private:
     void placeHostName();
-
-    Windows &m_windows;
 };
 
 } // namespace forms

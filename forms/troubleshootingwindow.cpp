@@ -10,24 +10,21 @@ namespace forms {
 
 using namespace runtime;
 
-TroubleshootingWindow::TroubleshootingWindow(Windows &windows) : Form(windowLook), m_windows(windows) {}
+TroubleshootingWindow::TroubleshootingWindow(Windows &windows) : Window(windows, windowLook) {}
 
 // "Remove Other Files From Folder" (no trapping): a RetryWindow created by this show starts the retry run.
 void TroubleshootingWindow::onRemoveOtherFilesClicked()
 {
     noTrapping({
-        [this] { return m_windows.retry.show(); },
-        [this] { return m_windows.troubleshooting.discard(); },
+        [this] { return windows().retry.show(); },
+        [this] { return windows().troubleshooting.discard(); },
     });
 }
 
 // "OK" (no trapping); the close box does the same.
 void TroubleshootingWindow::onOkClicked()
 {
-    noTrapping({
-        [this] { return m_windows.main.show(); },
-        [this] { return m_windows.troubleshooting.discard(); },
-    });
+    windows().backToMain(windows().troubleshooting);
 }
 
 } // namespace forms

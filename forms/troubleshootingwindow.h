@@ -1,14 +1,12 @@
 #pragma once
 
-#include "layouttable.h"
+#include "window.h"
 
 namespace forms {
 
-class Windows;
-
 // "My Files Aren't Being Deleted": why a file may refuse to go, and the way to the retry run.
 // It has no Load handler and no icon of its own.
-class TroubleshootingWindow : public runtime::Form
+class TroubleshootingWindow : public Window
 {
     Q_OBJECT
 public:
@@ -32,9 +30,6 @@ public:
 
     void onRemoveOtherFilesClicked();
     void onOkClicked();
-
-private:
-    Windows &m_windows;
 };
 
 } // namespace forms

@@ -6,6 +6,8 @@
 #include "supportwindow.h"
 #include "troubleshootingwindow.h"
 
+#include "failure.h"
+
 namespace forms {
 
 Windows::Windows(const Routing &routing)
@@ -18,6 +20,14 @@ Windows::~Windows()
     // The windows go before the set does, so that nothing they run finds the set half gone.
     setProgramEnd([] {});
     discardAll();
+}
+
+void Windows::backToMain(runtime::WindowSlotBase &leaving)
+{
+    runtime::noTrapping({
+        [this] { return main.show(); },
+        [&leaving] { return leaving.discard(); },
+    });
 }
 
 } // namespace forms

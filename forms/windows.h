@@ -41,6 +41,9 @@ public:
 
     const Routing &routing() const { return m_routing; }
 
+    // How a help window goes back (no trapping): the main window shown, `leaving` discarded.
+    void backToMain(runtime::WindowSlotBase &leaving);
+
     template <class W> using Window = runtime::WindowSlot<W, Windows>;
     Window<MainWindow> main;
     Window<TroubleshootingWindow> troubleshooting;

@@ -170,11 +170,6 @@ Image::Image(QWidget *parent) : QLabel(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Image::setPicture(const QPixmap &picture)
-{
-    setPixmap(picture);
-}
-
 Timer::Timer(QObject *parent, int intervalMs) : QObject(parent)
 {
     m_timer.setInterval(intervalMs);

@@ -107,7 +107,6 @@ class Image : public QLabel
     Q_OBJECT
 public:
     explicit Image(QWidget *parent);
-    void setPicture(const QPixmap &picture);
 };
 
 // A timer with an interval and an enabled switch. Ticks never pile up, a tick is never started

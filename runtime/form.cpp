@@ -134,7 +134,7 @@ void Form::setUp(LinkLabel *link, const ControlRow &row)
 void Form::setUp(Image *image, const ControlRow &row)
 {
     if (row.look.picture)
-        image->setPicture(QPixmap(QString::fromLatin1(row.look.picture)));
+        image->setPixmap(QPixmap(QString::fromLatin1(row.look.picture)));
 }
 
 void Form::arrange()

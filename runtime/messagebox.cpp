@@ -6,9 +6,17 @@ namespace runtime {
 
 Status messageBox(const QString &text, const QString &title, MessageIcon icon)
 {
-    const QMessageBox::Icon shown = icon == MessageIcon::Exclamation   ? QMessageBox::Warning
-                                    : icon == MessageIcon::Information ? QMessageBox::Information
-                                                                       : QMessageBox::Critical;
+    QMessageBox::Icon shown = QMessageBox::Critical;
+    switch (icon) {
+    case MessageIcon::Exclamation:
+        shown = QMessageBox::Warning;
+        break;
+    case MessageIcon::Information:
+        shown = QMessageBox::Information;
+        break;
+    case MessageIcon::Critical:
+        break;
+    }
     QMessageBox box(shown, title, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
