@@ -1,5 +1,4 @@
-#include "form1.h"
-#include "windows.h"
+#include "routing.h"
 
 #include <QApplication>
 
@@ -16,7 +15,7 @@ int main(int, char **)
     QGuiApplication::setDesktopFileName(QStringLiteral("example.moravin.Quendal"));
     QApplication application(count, arguments);
     application.setQuitOnLastWindowClosed(false); // the window set decides when the program ends
-    app::Windows windows;
-    (void)windows.Form1.show();
+    forms::Windows windows(app::routing());
+    (void)windows.main.show();
     return QApplication::exec();
 }

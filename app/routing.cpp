@@ -1,12 +1,14 @@
 #include "routing.h"
 
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
+#include "browsewindow.h"
+#include "mainwindow.h"
+#include "retrywindow.h"
+#include "supportwindow.h"
+#include "troubleshootingwindow.h"
 
 namespace app {
+
+namespace {
 
 using namespace forms;
 using runtime::Form;
@@ -14,50 +16,69 @@ using runtime::LinkLabel;
 using runtime::Timer;
 using Button = QAbstractButton;
 
-void route(Form1 &f)
+class ProgramRouting final : public Routing
 {
-    f.setLoadHandler([&f] { f.Form_Load(); });
-    QObject::connect(f.Command1, &Button::clicked, &f, &Form1::Command1_Click);
-    QObject::connect(f.Command2, &Button::clicked, &f, &Form1::Command2_Click);
-    QObject::connect(f.Command3, &Button::clicked, &f, &Form1::Command3_Click);
-    QObject::connect(f.Command4, &Button::clicked, &f, &Form1::Command4_Click);
-    QObject::connect(f.Command5, &Button::clicked, &f, &Form1::Command5_Click);
-    QObject::connect(f.Command6, &Button::clicked, &f, &Form1::Command6_Click);
-    QObject::connect(f.Command7, &Button::clicked, &f, &Form1::Command7_Click);
-    QObject::connect(f.Label4, &LinkLabel::clicked, &f, &Form1::Label4_Click);
-    QObject::connect(f.Label5, &LinkLabel::clicked, &f, &Form1::Label5_Click);
-    QObject::connect(f.Timer1, &Timer::timer, &f, &Form1::Timer1_Timer);
-    QObject::connect(&f, &Form::closeBox, &f, &Form1::Form_CloseBox);
+public:
+    void route(MainWindow &main) const override;
+    void route(TroubleshootingWindow &troubleshooting) const override;
+    void route(RetryWindow &retry) const override;
+    void route(BrowseWindow &browse) const override;
+    void route(SupportWindow &support) const override;
+};
+
+void ProgramRouting::route(MainWindow &main) const
+{
+    main.setLoadHandler([&main] { main.onLoad(); });
+    QObject::connect(main.clearButton, &Button::clicked, &main, &MainWindow::onClearClicked);
+    QObject::connect(main.loadButton, &Button::clicked, &main, &MainWindow::onLoadClicked);
+    QObject::connect(main.abortButton, &Button::clicked, &main, &MainWindow::onAbortClicked);
+    QObject::connect(main.showHiddenButton, &Button::clicked, &main, &MainWindow::onShowHiddenClicked);
+    QObject::connect(main.hideHiddenButton, &Button::clicked, &main, &MainWindow::onHideHiddenClicked);
+    QObject::connect(main.browseButton, &Button::clicked, &main, &MainWindow::onBrowseClicked);
+    QObject::connect(main.deleteFolderButton, &Button::clicked, &main, &MainWindow::onDeleteFolderClicked);
+    QObject::connect(main.filesNotDeletedLink, &LinkLabel::clicked, &main, &MainWindow::onFilesNotDeletedClicked);
+    QObject::connect(main.notWorkingLink, &LinkLabel::clicked, &main, &MainWindow::onNotWorkingClicked);
+    QObject::connect(main.clearingTimer, &Timer::timer, &main, &MainWindow::onTimer);
+    QObject::connect(&main, &Form::closeBox, &main, &MainWindow::onCloseBox);
 }
 
-void route(Form2 &f)
+void ProgramRouting::route(TroubleshootingWindow &troubleshooting) const
 {
-    QObject::connect(f.Command1, &Button::clicked, &f, &Form2::Command1_Click);
-    QObject::connect(f.Command2, &Button::clicked, &f, &Form2::Command2_Click);
-    QObject::connect(&f, &Form::closeBox, &f, &Form2::Command2_Click);
+    QObject::connect(troubleshooting.removeOtherFilesButton, &Button::clicked, &troubleshooting,
+                     &TroubleshootingWindow::onRemoveOtherFilesClicked);
+    QObject::connect(troubleshooting.okButton, &Button::clicked, &troubleshooting, &TroubleshootingWindow::onOkClicked);
+    QObject::connect(&troubleshooting, &Form::closeBox, &troubleshooting, &TroubleshootingWindow::onOkClicked);
 }
 
-void route(Form3 &f)
+void ProgramRouting::route(RetryWindow &retry) const
 {
-    f.setLoadHandler([&f] { f.Form_Load(); });
-    QObject::connect(f.Command1, &Button::clicked, &f, &Form3::Command1_Click);
-    QObject::connect(f.Timer1, &Timer::timer, &f, &Form3::Timer1_Timer);
-    QObject::connect(&f, &Form::closeBox, &f, &Form3::Command1_Click);
+    retry.setLoadHandler([&retry] { retry.onLoad(); });
+    QObject::connect(retry.closeButton, &Button::clicked, &retry, &RetryWindow::onCloseClicked);
+    QObject::connect(retry.retryTimer, &Timer::timer, &retry, &RetryWindow::onTimer);
+    QObject::connect(&retry, &Form::closeBox, &retry, &RetryWindow::onCloseClicked);
 }
 
-void route(Form4 &f)
+void ProgramRouting::route(BrowseWindow &browse) const
 {
-    f.setLoadHandler([&f] { f.Form_Load(); });
-    QObject::connect(f.Command1, &Button::clicked, &f, &Form4::Command1_Click);
-    QObject::connect(f.Drive1, &runtime::DriveList::changed, &f, &Form4::Drive1_Change);
-    QObject::connect(&f, &Form::closeBox, &f, &Form4::Form_CloseBox);
+    browse.setLoadHandler([&browse] { browse.onLoad(); });
+    QObject::connect(browse.okButton, &Button::clicked, &browse, &BrowseWindow::onOkClicked);
+    QObject::connect(browse.driveList, &runtime::DriveList::changed, &browse, &BrowseWindow::onDriveChosen);
+    QObject::connect(&browse, &Form::closeBox, &browse, &BrowseWindow::onCloseBox);
 }
 
-void route(Form5 &f)
+void ProgramRouting::route(SupportWindow &support) const
 {
-    f.setLoadHandler([&f] { f.Form_Load(); });
-    QObject::connect(f.Command2, &Button::clicked, &f, &Form5::Command2_Click);
-    QObject::connect(&f, &Form::closeBox, &f, &Form5::Command2_Click);
+    support.setLoadHandler([&support] { support.onLoad(); });
+    QObject::connect(support.okButton, &Button::clicked, &support, &SupportWindow::onOkClicked);
+    QObject::connect(&support, &Form::closeBox, &support, &SupportWindow::onOkClicked);
+}
+
+} // namespace
+
+const forms::Routing &routing()
+{
+    static const ProgramRouting program;
+    return program;
 }
 
 } // namespace app

@@ -8,8 +8,8 @@
 //
 //     bench [--sizes 100,1000,10000,50000] [--startup-runs 41]
 #include "filesystem.h"
-#include "form1.h"
-#include "windows.h"
+#include "mainwindow.h"
+#include "routing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -110,21 +110,21 @@ Run clearingRun(int count)
     resetPeak();
     Run run;
     {
-        app::Windows windows;
+        forms::Windows windows(app::routing());
         windows.setProgramEnd([] {});
-        (void)windows.Form1.show();
-        forms::Form1 &form = windows.Form1.touch();
-        (void)form.Text1->setText(dir.path());
-        form.Command2->click();
+        (void)windows.main.show();
+        forms::MainWindow &window = windows.main.touch();
+        (void)window.folderBox->setText(dir.path());
+        window.loadButton->click();
         QElapsedTimer clock;
         clock.start();
         if (qEnvironmentVariableIsSet("BENCH_HIDDEN"))
-            (void)windows.Form1.hide();
-        form.Command1->click();
-        while (form.Timer1->enabled())
+            (void)windows.main.hide();
+        window.clearButton->click();
+        while (window.clearingTimer->enabled())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         run.seconds = double(clock.nsecsElapsed()) / 1e9;
-        run.deleted = count - form.File1->count();
+        run.deleted = count - window.fileList->count();
         run.peak = peakKilobytes();
         windows.discardAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -185,10 +185,10 @@ int startupChild(int argc, char **argv, bool ours)
     QApplication application(argc, argv);
     FirstPaint firstPaint;
     if (ours) {
-        app::Windows windows;
+        forms::Windows windows(app::routing());
         windows.setProgramEnd([] {});
-        windows.Form1.touch().installEventFilter(&firstPaint);
-        (void)windows.Form1.show();
+        windows.main.touch().installEventFilter(&firstPaint);
+        (void)windows.main.show();
         return QApplication::exec();
     }
     // The minimal program of Qt's own first examples: one window showing one line of text.

@@ -133,6 +133,13 @@ Status TextBox::setText(const QString &text)
     return {};
 }
 
+Status TextBox::setNote(const QString &note)
+{
+    setToolTip(note);
+    setAccessibleDescription(note);
+    return {};
+}
+
 Status TextBox::setPath(const QByteArray &path)
 {
     m_shown = fs::displayName(path);
@@ -189,11 +196,6 @@ Image::Image(QWidget *parent) : QLabel(parent)
 {
     setScaledContents(true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void Image::setPicture(const QPixmap &picture)
-{
-    setPixmap(picture);
 }
 
 Timer::Timer(QObject *parent, int intervalMs) : QObject(parent)

@@ -75,6 +75,9 @@ class TextBox : public QLineEdit
 public:
     explicit TextBox(QWidget *parent);
     Status setText(const QString &text);
+    // A note on what the box shows, for the pointer's tool tip and for a screen reader; an empty
+    // note takes it away.
+    Status setNote(const QString &note);
 
     // A path the program itself writes: the box shows it, and keeps its exact bytes for as long as
     // its text is left unchanged, so that a name which is not valid UTF-8 is not lost in the showing.
@@ -118,7 +121,6 @@ class Image : public QLabel
     Q_OBJECT
 public:
     explicit Image(QWidget *parent);
-    void setPicture(const QPixmap &picture);
 };
 
 // A timer with an interval and an enabled switch. Ticks never pile up, a tick is never started

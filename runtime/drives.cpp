@@ -82,7 +82,9 @@ QString labelOf(const QByteArray &source)
     return {};
 }
 
-bool folderExists(const QByteArray &path)
+} // namespace
+
+bool isFolder(const QByteArray &path)
 {
     struct stat st
     {
@@ -90,15 +92,13 @@ bool folderExists(const QByteArray &path)
     return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-} // namespace
-
 QString Drive::text() const
 {
     const QString point = fs::displayName(mountPoint);
     return label.isEmpty() ? point : QStringLiteral("%1  [%2]").arg(point, label);
 }
 
-std::vector<Drive> parseMountInfo(const QByteArray &mountInfo, bool (*isFolder)(const QByteArray &))
+std::vector<Drive> parseMountInfo(const QByteArray &mountInfo, bool (*folderTest)(const QByteArray &))
 {
     std::vector<Drive> drives;
     QSet<QByteArray> seen;
@@ -118,7 +118,7 @@ std::vector<Drive> parseMountInfo(const QByteArray &mountInfo, bool (*isFolder)(
             if (!source.startsWith("/dev/") && !isNetwork(type))
                 continue;
         }
-        if (seen.contains(mountPoint) || !isFolder(mountPoint))
+        if (seen.contains(mountPoint) || !folderTest(mountPoint))
             continue;
         seen.insert(mountPoint);
         drives.push_back(Drive{mountPoint, labelOf(source), QString::fromLatin1(type)});
@@ -132,7 +132,7 @@ std::vector<Drive> mountedDrives()
     QFile file(QStringLiteral("/proc/self/mountinfo"));
     std::vector<Drive> drives;
     if (file.open(QIODevice::ReadOnly))
-        drives = parseMountInfo(file.readAll(), folderExists);
+        drives = parseMountInfo(file.readAll(), isFolder);
     if (drives.empty())
         drives.push_back(Drive{platform::startFolder(), {}, {}});
     return drives;

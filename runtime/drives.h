@@ -18,8 +18,11 @@ struct Drive
     QString text() const;
 };
 
-// Parses the text of /proc/self/mountinfo; `isFolder` says whether a mount point is a folder.
-std::vector<Drive> parseMountInfo(const QByteArray &mountInfo, bool (*isFolder)(const QByteArray &));
+// Whether `path` leads to a folder, links followed.
+bool isFolder(const QByteArray &path);
+
+// Parses the text of /proc/self/mountinfo; `folderTest` says whether a mount point is a folder.
+std::vector<Drive> parseMountInfo(const QByteArray &mountInfo, bool (*folderTest)(const QByteArray &));
 std::vector<Drive> mountedDrives();
 
 // The drive whose mount point is the longest leading part of `path`.

@@ -28,31 +28,35 @@ void ignoreAndContinue(std::initializer_list<Statement> statements)
         (void)statement();
 }
 
-Stop untilFirstFailure(std::initializer_list<Statement> statements)
+Status untilFirstFailure(std::initializer_list<Statement> statements)
 {
-    int step = 0;
     for (const Statement &statement : statements) {
-        ++step;
         if (Status status = statement(); !status.ok())
-            return Stop{step, status.failure()};
+            return status;
     }
     return {};
 }
 
 bool goToRecovery(std::initializer_list<Statement> statements, const Statement &recovery)
 {
-    if (!untilFirstFailure(statements).stopped())
+    return goToRecovery(statements, [&recovery](const Failure &) { return recovery(); });
+}
+
+bool goToRecovery(std::initializer_list<Statement> statements, const Recovery &recovery)
+{
+    const Status normal = untilFirstFailure(statements);
+    if (normal.ok())
         return true;
-    (void)noTrapping({recovery});
+    (void)noTrapping({[&] { return recovery(normal.failure()); }});
     return false;
 }
 
 bool noTrapping(std::initializer_list<Statement> statements)
 {
-    const Stop stop = untilFirstFailure(statements);
-    if (stop.stopped())
-        reportUntrapped(stop.failure);
-    return !stop.stopped();
+    const Status status = untilFirstFailure(statements);
+    if (!status.ok())
+        reportUntrapped(status.failure());
+    return status.ok();
 }
 
 void reportUntrapped(const Failure &failure)

@@ -287,6 +287,16 @@ Status OpenFolder::checkStillAtPath() const
     return {};
 }
 
+Status OpenFolder::checkReadable() const
+{
+    if (Status here = checkStillAtPath(); !here)
+        return here;
+    const Fd again(::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (again.get() < 0)
+        return Status::fromErrno(op("read folder"), errno);
+    return {};
+}
+
 Result<std::vector<Entry>> OpenFolder::listFiles(bool includeHidden) const
 {
     if (Status here = checkStillAtPath(); !here)

@@ -69,6 +69,8 @@ public:
 
     // Fails unless the path still leads to this folder.
     Status checkStillAtPath() const;
+    // Fails unless the folder is still at its path and may still be read.
+    Status checkReadable() const;
 
     // The files, sorted: regular files and links that do not lead to a folder; hidden ones only
     // when asked for; never folders, FIFOs, sockets or devices.

@@ -9,21 +9,11 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
-#include <sys/stat.h>
-
 namespace runtime {
 
 namespace {
 
 constexpr int PathRole = Qt::UserRole;
-
-bool isFolder(const QByteArray &path)
-{
-    struct stat st
-    {
-    };
-    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 } // namespace
 
@@ -50,7 +40,7 @@ Status FolderList::open(const QByteArray &folder)
 Status FolderList::open(const QByteArray &folder, const QByteArray &root)
 {
     const QByteArray path = fs::withoutTrailingSeparators(folder);
-    if (!isFolder(path))
+    if (!drives::isFolder(path))
         return Status::fromErrno(QStringLiteral("open folder"), ENOENT);
     const auto subfolders = fs::listSubfolders(path);
 

@@ -1,8 +1,5 @@
 #include "form.h"
 
-#include "controls.h"
-#include "filelist.h"
-#include "folderlist.h"
 #include "pictures.h"
 #include "twips.h"
 
@@ -76,19 +73,6 @@ private:
     QRect m_area;
 };
 
-int stackingLayer(ControlKind kind)
-{
-    // Labels lie above lines; every other control is drawn over labels.
-    switch (kind) {
-    case ControlKind::Label:
-    case ControlKind::LinkLabel:
-    case ControlKind::Image:
-        return 1;
-    default:
-        return 2;
-    }
-}
-
 void applyLook(QWidget *widget, const Look &look)
 {
     QPalette palette = widget->palette();
@@ -130,8 +114,7 @@ QFont defaultFont()
     return fontOf("MS Sans Serif", 8.25);
 }
 
-Form::Form(const WindowLook &look, std::span<const ControlRow> controls, std::span<const LineRow> lines)
-    : QWidget(nullptr), m_look(look), m_rows(controls)
+Form::Form(const WindowLook &look) : QWidget(nullptr)
 {
     Qt::WindowFlags flags = look.border == Border::FixedToolWindow ? Qt::Tool : Qt::Window;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -144,123 +127,87 @@ Form::Form(const WindowLook &look, std::span<const ControlRow> controls, std::sp
     m_nextFrame.setTimerType(Qt::PreciseTimer);
     connect(&m_nextFrame, &QTimer::timeout, this,
             [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority); });
-
-    for (const LineRow &row : lines)
-        place(row);
-    for (const ControlRow &row : controls)
-        place(row);
-    arrange(controls);
 }
 
-const ControlRow *Form::row(QStringView name) const
-{
-    const auto found = std::find_if(m_rows.begin(), m_rows.end(),
-                                    [name](const ControlRow &row) { return name == QLatin1StringView(row.name); });
-    return found == m_rows.end() ? nullptr : &*found;
-}
-
-void Form::place(const LineRow &row)
+Line *Form::place(const LineRow &row)
 {
     auto *line = new Line(this);
     line->setObjectName(QString::fromLatin1(row.name));
     const int x1 = twips::toPixels(std::min(row.x1, row.x2)), x2 = twips::toPixels(std::max(row.x1, row.x2));
     const int y1 = twips::toPixels(std::min(row.y1, row.y2)), y2 = twips::toPixels(std::max(row.y1, row.y2));
     line->setGeometry(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+    return line;
 }
 
-void Form::place(const ControlRow &row)
+void Form::placeWidget(QWidget *control, const ControlRow &row)
 {
-    const QString name = QString::fromLatin1(row.name);
-    const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
-    if (row.kind == ControlKind::Timer) {
-        auto *timer = new Timer(this, row.look.interval > 0 ? row.look.interval : 1);
-        timer->setObjectName(name);
-        return;
-    }
-
-    QWidget *widget = nullptr;
-    switch (row.kind) {
-    case ControlKind::TextBox: {
-        auto *box = new TextBox(this);
-        box->setReadOnly(row.look.readOnly);
-        widget = box;
-        break;
-    }
-    case ControlKind::Button: {
-        auto *button = new Button(this);
-        button->setText(caption);
-        widget = button;
-        break;
-    }
-    case ControlKind::Label:
-    case ControlKind::LinkLabel: {
-        Label *label = row.kind == ControlKind::LinkLabel ? new LinkLabel(this) : new Label(this);
-        label->setWordWrap(row.look.wrap);
-        if (row.look.framed) {
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
-            label->setLineWidth(1);
-        }
-        if (row.look.centred)
-            label->setAlignment(Qt::AlignCenter);
-        if (row.kind == ControlKind::LinkLabel)
-            label->setCursor(handCursor());
-        widget = label;
-        break;
-    }
-    case ControlKind::FileList:
-        widget = new FileList(this);
-        break;
-    case ControlKind::ProgressBar:
-        widget = new ProgressBar(this);
-        break;
-    case ControlKind::Image: {
-        auto *image = new Image(this);
-        if (row.look.picture)
-            image->setPicture(QPixmap(QString::fromLatin1(row.look.picture)));
-        widget = image;
-        break;
-    }
-    case ControlKind::DriveList:
-        widget = new DriveList(this);
-        break;
-    case ControlKind::FolderList:
-        widget = new FolderList(this);
-        break;
-    case ControlKind::Timer:
-        return;
-    }
-    widget->setObjectName(name);
-    widget->setGeometry(twips::toPixels(row.left, row.top, row.width, row.height));
-    applyLook(widget, row.look);
-    if (auto *label = qobject_cast<Label *>(widget)) {
-        (void)label->setCaption(caption);
-        label->setAutoSize(row.look.autoSize);
-    }
+    control->setObjectName(QString::fromLatin1(row.name));
+    control->setGeometry(twips::toPixels(row.left, row.top, row.width, row.height));
+    applyLook(control, row.look);
     if (row.look.hidden)
-        widget->hide();
+        control->hide();
+    m_placed.push_back({control, row.tabIndex});
 }
 
-void Form::arrange(std::span<const ControlRow> controls)
+void Form::setUp(QWidget *, const ControlRow &) {}
+
+void Form::setUp(TextBox *box, const ControlRow &row)
 {
-    for (int layer = 1; layer <= 2; ++layer) {
-        for (const ControlRow &row : controls) {
-            if (row.kind != ControlKind::Timer && stackingLayer(row.kind) == layer)
-                control<QWidget>(row.name)->raise();
+    box->setReadOnly(row.look.readOnly);
+}
+
+void Form::setUp(Button *button, const ControlRow &row)
+{
+    button->setText(row.caption ? QString::fromUtf8(row.caption) : QString());
+}
+
+void Form::setUp(Label *label, const ControlRow &row)
+{
+    label->setWordWrap(row.look.wrap);
+    if (row.look.framed) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    if (row.look.centred)
+        label->setAlignment(Qt::AlignCenter);
+    // After the look: an auto-size label measures its caption in its own font.
+    (void)label->setCaption(row.caption ? QString::fromUtf8(row.caption) : QString());
+    label->setAutoSize(row.look.autoSize);
+}
+
+void Form::setUp(LinkLabel *link, const ControlRow &row)
+{
+    setUp(static_cast<Label *>(link), row);
+    link->setCursor(handCursor());
+}
+
+void Form::setUp(Image *image, const ControlRow &row)
+{
+    if (row.look.picture)
+        image->setPixmap(QPixmap(QString::fromLatin1(row.look.picture)));
+}
+
+void Form::arrange()
+{
+    // Labels (and pictures) lie above lines; every other control is drawn over labels.
+    for (const bool labels : {true, false}) {
+        for (const Placed &placed : m_placed) {
+            if ((qobject_cast<QLabel *>(placed.control) != nullptr) == labels)
+                placed.control->raise();
         }
     }
 
-    std::vector<const ControlRow *> order;
-    for (const ControlRow &row : controls) {
-        if (row.tabIndex >= 0 && row.kind != ControlKind::Timer &&
-            control<QWidget>(row.name)->focusPolicy() != Qt::NoFocus)
-            order.push_back(&row);
+    std::vector<const Placed *> order;
+    for (const Placed &placed : m_placed) {
+        if (placed.tabIndex >= 0 && placed.control->focusPolicy() != Qt::NoFocus)
+            order.push_back(&placed);
     }
     std::stable_sort(order.begin(), order.end(),
-                     [](const ControlRow *a, const ControlRow *b) { return a->tabIndex < b->tabIndex; });
+                     [](const Placed *a, const Placed *b) { return a->tabIndex < b->tabIndex; });
     for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(control<QWidget>(order[i - 1]->name), control<QWidget>(order[i]->name));
+        setTabOrder(order[i - 1]->control, order[i]->control);
     if (!order.empty())
-        control<QWidget>(order.front()->name)->setFocus(Qt::OtherFocusReason);
+        order.front()->control->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::runLoadHandler() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls.h"
 #include "layout.h"
 #include "status.h"
 
@@ -9,7 +10,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <span>
+#include <type_traits>
+#include <vector>
 
 namespace runtime {
 
@@ -19,22 +21,20 @@ QFont defaultFont();
 QFont fontOf(const char *family, double points);
 
 // One window of the program: fixed size, no minimise or maximise button, created not visible from
-// its layout table. Its controls are its children, named as the table names them.
+// its layout table. Its controls are its children, each named as its row names it and held by the
+// window's member that the row initialises.
 class Form : public QWidget
 {
     Q_OBJECT
 public:
-    Form(const WindowLook &look, std::span<const ControlRow> controls, std::span<const LineRow> lines = {});
+    explicit Form(const WindowLook &look);
 
-    const WindowLook &look() const { return m_look; }
-    const ControlRow *row(QStringView name) const;
-
-    template <class T> T *control(const char *name) const
-    {
-        T *found = findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-        Q_ASSERT_X(found, "Form::control", name);
-        return found;
-    }
+    // Creates the control of one row as a T, which is the row's kind (a Button, a Label, ...).
+    template <class T> T *place(const ControlRow &row);
+    Line *place(const LineRow &row);
+    // Once every row is placed: labels stacked under the other controls, and the tab order and
+    // first focus taken from the tab indexes.
+    void arrange();
 
     // The Load handler, run by the window set once per load.
     void setLoadHandler(std::function<void()> handler) { m_load = std::move(handler); }
@@ -56,9 +56,19 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void place(const ControlRow &row);
-    void place(const LineRow &row);
-    void arrange(std::span<const ControlRow> controls);
+    struct Placed
+    {
+        QWidget *control;
+        int tabIndex;
+    };
+    void placeWidget(QWidget *control, const ControlRow &row);
+    // What a row sets beyond place, size and look, by the control's kind.
+    static void setUp(QWidget *control, const ControlRow &row);
+    static void setUp(TextBox *box, const ControlRow &row);
+    static void setUp(Button *button, const ControlRow &row);
+    static void setUp(Label *label, const ControlRow &row);
+    static void setUp(LinkLabel *link, const ControlRow &row);
+    static void setUp(Image *image, const ControlRow &row);
 
     // A window is drawn at most once a frame: a 1 ms timer changes it far more often than a
     // screen can show, and drawing each change would slow the timer down.
@@ -66,9 +76,22 @@ private:
     QElapsedTimer m_lastFrame;
     QTimer m_nextFrame;
 
-    WindowLook m_look;
-    std::span<const ControlRow> m_rows;
+    std::vector<Placed> m_placed;
     std::function<void()> m_load;
 };
+
+template <class T> T *Form::place(const ControlRow &row)
+{
+    if constexpr (std::is_same_v<T, Timer>) {
+        auto *timer = new Timer(this, row.look.interval > 0 ? row.look.interval : 1);
+        timer->setObjectName(QString::fromLatin1(row.name));
+        return timer;
+    } else {
+        auto *control = new T(this);
+        placeWidget(control, row);
+        setUp(control, row);
+        return control;
+    }
+}
 
 } // namespace runtime

@@ -3,24 +3,12 @@
 #include <QtGlobal>
 
 // A window's layout table: one row a control, in twips, with the design-time values from which the
-// window is created at every load.
+// window is created at every load. Each row is written where its control is declared, as the
+// initialiser of the window's member that holds it.
 namespace runtime {
 
-enum class ControlKind
-{
-    TextBox,
-    Button,
-    Label,
-    LinkLabel,
-    FileList,
-    ProgressBar,
-    Image,
-    Timer,
-    DriveList,
-    FolderList
-};
-
 inline constexpr quint32 DefaultColour = 0xFFFFFFFF;
+inline constexpr quint32 Red = 0x000000FF, Blue = 0x00FF0000, White = 0x00FFFFFF; // 0x00BBGGRR
 
 struct Look
 {
@@ -41,13 +29,13 @@ struct Look
     int interval = 0;              // a timer's interval in milliseconds
 };
 
+// The control's kind is the type it is placed as (Form::place<Button>, ...).
 struct ControlRow
 {
     const char *name;
-    ControlKind kind;
     int left, top, width, height;
     int tabIndex; // -1: takes no place in the tab order
-    const char *caption;
+    const char *caption = nullptr;
     Look look = {};
 };
 

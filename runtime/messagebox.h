@@ -6,16 +6,16 @@
 
 namespace runtime {
 
-// The message-box styles the windows use, by their style numbers.
+// The message-box icons the windows use.
 enum class MessageIcon
 {
-    Exclamation = 0x30,
-    Information = 0x40,
-    Critical = 0x10
+    Exclamation,
+    Information,
+    Critical
 };
 
 // A modal message box with one OK button. It returns when the user closes it; timers go on
-// ticking meanwhile.
-Status messageBox(const QString &text, const QString &title, MessageIcon icon);
+// ticking meanwhile. Details, where given, are there behind "Show Details...".
+Status messageBox(const QString &text, const QString &title, MessageIcon icon, const QString &details = {});
 
 } // namespace runtime

@@ -41,6 +41,7 @@ Form &WindowSlotBase::touchForm()
     if (m_form)
         return *m_form;
     Form *form = create();
+    form->arrange();
     m_form = form;
     form->placeAtStartPosition();
     form->runLoadHandler();

@@ -67,13 +67,13 @@ private:
 };
 
 // One window of the set, addressed by name. Touching it (reading or writing it or its controls)
-// loads it first when it is not loaded: created from its layout, events routed, placed at its
-// start position, then its Load handler run.
-template <class F> class WindowSlot : public WindowSlotBase
+// loads it first when it is not loaded: created with the set it belongs to (F's constructor takes
+// the set and places the rows of its layout), arranged, its events routed by the set's routing
+// (Set::routing().route(F &)), placed at its start position, then its Load handler run.
+template <class F, class Set> class WindowSlot : public WindowSlotBase
 {
 public:
-    using Route = void (*)(F &);
-    WindowSlot(WindowSet &set, Route route) : WindowSlotBase(set), m_route(route) {}
+    explicit WindowSlot(Set &set) : WindowSlotBase(set), m_set(set) {}
 
     F &touch() { return static_cast<F &>(touchForm()); }
     F *operator->() { return &touch(); }
@@ -81,13 +81,13 @@ public:
 protected:
     Form *create() override
     {
-        auto *form = new F();
-        m_route(*form);
+        auto *form = new F(m_set);
+        m_set.routing().route(*form);
         return form;
     }
 
 private:
-    Route m_route;
+    Set &m_set;
 };
 
 } // namespace runtime

@@ -3,28 +3,36 @@
 // The caption check shared by the tests that run with the usual fonts and with stand-ins: every
 // caption of a fixed-size control fits it in the font in use.
 
+#include "browsewindow.h"
 #include "controls.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
+#include "mainwindow.h"
+#include "retrywindow.h"
+#include "supportwindow.h"
+#include "troubleshootingwindow.h"
 #include "windowsfixture.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 
+#include <array>
+
 namespace testing {
 
-// Form3's Load starts a retry run on Form1's list, so Form1 first lists the test's empty folder.
+// Every window loaded. The retry window's Load starts a retry run on the main window's list, so the
+// main window first lists the test's empty folder.
+inline std::array<runtime::Form *, 5> everyWindow(const FreshWindows &windows, const Folder &folder)
+{
+    if (!windows->main->fileList->setPath(folder.path()).ok())
+        qFatal("the test's folder cannot be listed");
+    return {&windows->main.touch(), &windows->troubleshooting.touch(), &windows->retry.touch(),
+            &windows->browse.touch(), &windows->support.touch()};
+}
+
 inline void checkEveryCaptionFits(const FreshWindows &windows, const Folder &folder)
 {
-    QVERIFY(windows->Form1->File1->setPath(folder.path()).ok());
-    runtime::Form *forms[] = {&windows->Form1.touch(), &windows->Form2.touch(), &windows->Form3.touch(),
-                              &windows->Form4.touch(), &windows->Form5.touch()};
     int checked = 0;
-    for (runtime::Form *form : forms) {
+    for (runtime::Form *form : everyWindow(windows, folder)) {
         for (auto *button : form->findChildren<QPushButton *>()) {
             const QString caption = QString(button->text()).remove(QLatin1Char('&'));
             const int needed = QFontMetrics(button->font()).horizontalAdvance(caption) + 4;
@@ -32,7 +40,7 @@ inline void checkEveryCaptionFits(const FreshWindows &windows, const Folder &fol
             ++checked;
         }
         for (auto *label : form->findChildren<runtime::Label *>()) {
-            if (label->autoSize() || label->wordWrap() || label->objectName() == QStringLiteral("Label2"))
+            if (label->autoSize() || label->wordWrap() || label->objectName() == QStringLiteral("pathLine"))
                 continue;
             const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
             QVERIFY2(needed <= label->width(), qPrintable(label->text()));

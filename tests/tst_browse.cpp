@@ -1,6 +1,6 @@
+#include "browsewindow.h"
 #include "drives.h"
-#include "form1.h"
-#include "form4.h"
+#include "mainwindow.h"
 #include "windowsfixture.h"
 
 #include <QTest>
@@ -9,25 +9,25 @@ using namespace forms;
 using runtime::ProgressBar;
 using testing::Folder;
 
-// The browse window: its folder list, its drive list and "OK" handing the folder to Form1.
+// The browse window: its folder list, its drive list and "OK" handing the folder to MainWindow.
 class BrowseTest : public QObject
 {
     Q_OBJECT
 
     testing::FreshWindows windows;
 
-    Form1 &form1() { return windows->Form1.touch(); }
-    Form4 &form4() { return windows->Form4.touch(); }
+    MainWindow &mainWindow() { return windows->main.touch(); }
+    BrowseWindow &browseWindow() { return windows->browse.touch(); }
     QStringList texts() const
     {
         QStringList out;
-        for (QTreeWidgetItemIterator it(windows->Form4->Dir1); *it; ++it)
+        for (QTreeWidgetItemIterator it(windows->browse->folderList); *it; ++it)
             out.append((*it)->text(0));
         return out;
     }
     QTreeWidgetItem *item(const QString &text) const
     {
-        for (QTreeWidgetItemIterator it(windows->Form4->Dir1); *it; ++it)
+        for (QTreeWidgetItemIterator it(windows->browse->folderList); *it; ++it)
             if ((*it)->text(0) == text)
                 return *it;
         return nullptr;
@@ -41,16 +41,16 @@ class BrowseTest : public QObject
     }
     void browse()
     {
-        form1().Command6->click();
-        QVERIFY(form4().isVisible());
-        QVERIFY(!form1().isVisible());
+        mainWindow().browseButton->click();
+        QVERIFY(browseWindow().isVisible());
+        QVERIFY(!mainWindow().isVisible());
     }
 
 private Q_SLOTS:
     void init()
     {
         windows.start();
-        (void)windows->Form1.show();
+        (void)windows->main.show();
     }
     void cleanup() { windows.finish(); }
 
@@ -67,17 +67,17 @@ private Q_SLOTS:
         browse();
         QDir::setCurrent(before);
 
-        Form4 &f = form4();
-        QCOMPARE(f.Dir1->path(), folder.path());
+        BrowseWindow &f = browseWindow();
+        QCOMPARE(f.folderList->path(), folder.path());
         QCOMPARE(texts(), chainTo(folder.path()) + QStringList({".hidden", "A", "b", "link"}));
-        QTreeWidgetItem *opened = f.Dir1->currentItem();
+        QTreeWidgetItem *opened = f.folderList->currentItem();
         QCOMPARE(opened->text(0), QFileInfo(folder.text()).fileName());
         QCOMPARE(opened->childCount(), 4);
-        QCOMPARE(f.Drive1->drive(), runtime::drives::driveOf(folder.path(), f.Drive1->drives()));
-        QCOMPARE(f.focusWidget(), f.Drive1);
-        QCOMPARE(f.Label1->caption(), QStringLiteral("Moravin"));
-        QVERIFY(f.Label1->font().bold());
-        QCOMPARE(f.Label1->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(f.driveList->drive(), runtime::drives::driveOf(folder.path(), f.driveList->drives()));
+        QCOMPARE(f.focusWidget(), f.driveList);
+        QCOMPARE(f.banner->caption(), QStringLiteral("Moravin"));
+        QVERIFY(f.banner->font().bold());
+        QCOMPARE(f.banner->palette().color(QPalette::Window), QColor(Qt::white));
     }
 
     void doubleClickOpensAndSingleClickOnlyHighlights()
@@ -86,21 +86,21 @@ private Q_SLOTS:
         folder.folder("sub");
         folder.folder("sub/deeper");
         browse();
-        Form4 &f = form4();
-        QVERIFY(f.Dir1->open(folder.path()).ok());
+        BrowseWindow &f = browseWindow();
+        QVERIFY(f.folderList->open(folder.path()).ok());
         QTreeWidgetItem *sub = item(QStringLiteral("sub"));
         QVERIFY(sub);
-        const QPoint at = f.Dir1->visualItemRect(sub).center();
-        QTest::mouseClick(f.Dir1->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(f.Dir1->path(), folder.path());
-        QTest::mouseDClick(f.Dir1->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(f.Dir1->path(), folder.at("sub"));
+        const QPoint at = f.folderList->visualItemRect(sub).center();
+        QTest::mouseClick(f.folderList->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(f.folderList->path(), folder.path());
+        QTest::mouseDClick(f.folderList->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(f.folderList->path(), folder.at("sub"));
         QCOMPARE(texts(), chainTo(folder.at("sub")) + QStringList({"deeper"}));
 
         // Opening a link to a folder shows the link's own path; opening the root ends in "/".
-        QVERIFY(f.Dir1->open("/").ok());
-        QCOMPARE(f.Dir1->path(), QByteArray("/"));
-        QCOMPARE(f.Dir1->currentItem()->text(0), QStringLiteral("/"));
+        QVERIFY(f.folderList->open("/").ok());
+        QCOMPARE(f.folderList->path(), QByteArray("/"));
+        QCOMPARE(f.folderList->currentItem()->text(0), QStringLiteral("/"));
     }
 
     void okHandsTheOpenedFolderToTheMainWindow_data()
@@ -115,22 +115,23 @@ private Q_SLOTS:
         QFETCH(bool, root);
         Folder folder;
         folder.files(4);
-        (void)form1().ProgressBar1->writeProperty(ProgressBar::Value, 7.0f);
+        (void)mainWindow().progressBar->writeProperty(ProgressBar::Value, 7.0f);
         browse();
-        QVERIFY(form4().Dir1->open(root ? QByteArray("/") : folder.path()).ok());
-        form4().Command1->click();
+        QVERIFY(browseWindow().folderList->open(root ? QByteArray("/") : folder.path()).ok());
+        browseWindow().okButton->click();
 
         const QString path = root ? QStringLiteral("/") : folder.text();
-        QVERIFY(form1().isVisible());
-        QVERIFY(!form4().isVisible());
-        QVERIFY(windows->Form4.loaded());
-        QCOMPARE(form1().Label2->caption(), path);
-        QCOMPARE(form1().Text1->text(), path + QStringLiteral("/"));
-        QCOMPARE(form1().Label1->caption(), Form1::countLine(form1().File1->count()));
-        QCOMPARE(form1().ProgressBar1->readProperty(ProgressBar::Maximum).value(), float(form1().File1->count()));
-        QCOMPARE(form1().ProgressBar1->readProperty(ProgressBar::Value).value(), 0.0f);
+        QVERIFY(mainWindow().isVisible());
+        QVERIFY(!browseWindow().isVisible());
+        QVERIFY(windows->browse.loaded());
+        QCOMPARE(mainWindow().pathLine->caption(), path);
+        QCOMPARE(mainWindow().folderBox->text(), path + QStringLiteral("/"));
+        QCOMPARE(mainWindow().countLine->caption(), MainWindow::countText(mainWindow().fileList->count()));
+        QCOMPARE(mainWindow().progressBar->readProperty(ProgressBar::Maximum).value(),
+                 float(mainWindow().fileList->count()));
+        QCOMPARE(mainWindow().progressBar->readProperty(ProgressBar::Value).value(), 0.0f);
         if (!root)
-            QCOMPARE(form1().File1->count(), 4);
+            QCOMPARE(mainWindow().fileList->count(), 4);
     }
 
     void aSecondBrowseKeepsTheFolder()
@@ -138,12 +139,12 @@ private Q_SLOTS:
         Folder folder;
         folder.folder("kept");
         browse();
-        Form4 *first = &form4();
-        QVERIFY(first->Dir1->open(folder.at("kept")).ok());
-        first->Command1->click();
+        BrowseWindow *first = &browseWindow();
+        QVERIFY(first->folderList->open(folder.at("kept")).ok());
+        first->okButton->click();
         browse();
-        QCOMPARE(&form4(), first);
-        QCOMPARE(form4().Dir1->path(), folder.at("kept"));
+        QCOMPARE(&browseWindow(), first);
+        QCOMPARE(browseWindow().folderList->path(), folder.at("kept"));
     }
 
     void okOnAFolderThatIsGoneReportsItAndChangesNothing()
@@ -151,36 +152,36 @@ private Q_SLOTS:
         Folder before, parent;
         before.files(2);
         parent.folder("gone");
-        (void)form1().Text1->setText(before.text());
-        form1().Command2->click();
+        (void)mainWindow().folderBox->setText(before.text());
+        mainWindow().loadButton->click();
         browse();
-        QVERIFY(form4().Dir1->open(parent.at("gone")).ok());
+        QVERIFY(browseWindow().folderList->open(parent.at("gone")).ok());
         ::rmdir(parent.at("gone").constData());
 
         testing::MessageBoxes boxes;
-        form4().Command1->click();
+        browseWindow().okButton->click();
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Error"));
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Information);
-        QVERIFY(form1().isVisible());
-        QVERIFY(!form4().isVisible());
-        QCOMPARE(form1().Text1->text(), before.text());
-        QCOMPARE(form1().File1->path(), before.path());
-        QCOMPARE(form1().Label2->caption(), before.text());
+        QVERIFY(mainWindow().isVisible());
+        QVERIFY(!browseWindow().isVisible());
+        QCOMPARE(mainWindow().folderBox->text(), before.text());
+        QCOMPARE(mainWindow().fileList->path(), before.path());
+        QCOMPARE(mainWindow().pathLine->caption(), before.text());
     }
 
     void okStopsARunThatIsGoing()
     {
         Folder running, other;
         running.files(1000);
-        (void)form1().Text1->setText(running.text());
-        form1().Command2->click();
-        form1().Command1->click();
-        QTRY_VERIFY(form1().File1->count() < 1000);
+        (void)mainWindow().folderBox->setText(running.text());
+        mainWindow().loadButton->click();
+        mainWindow().clearButton->click();
+        QTRY_VERIFY(mainWindow().fileList->count() < 1000);
         browse();
-        QVERIFY(form4().Dir1->open(other.path()).ok());
-        form4().Command1->click();
-        QVERIFY(!form1().Timer1->enabled());
+        QVERIFY(browseWindow().folderList->open(other.path()).ok());
+        browseWindow().okButton->click();
+        QVERIFY(!mainWindow().clearingTimer->enabled());
         QVERIFY(running.exists("file00999"));
     }
 
@@ -189,22 +190,22 @@ private Q_SLOTS:
         Folder drive;
         drive.folder("inside");
         browse();
-        Form4 &f = form4();
-        f.Drive1->setDrives(
+        BrowseWindow &f = browseWindow();
+        f.driveList->setDrives(
             {{"/", {}, {}}, {drive.path(), QStringLiteral("USB"), {}}, {drive.at("unplugged"), {}, {}}});
-        f.Drive1->setCurrentIndex(1);
-        Q_EMIT f.Drive1->changed();
-        QCOMPARE(f.Dir1->path(), drive.path());
+        f.driveList->setCurrentIndex(1);
+        Q_EMIT f.driveList->changed();
+        QCOMPARE(f.folderList->path(), drive.path());
         QCOMPARE(texts(), (QStringList{QString::fromLocal8Bit(drive.path()), "inside"}));
-        QVERIFY(f.Drive1->currentText().contains(QStringLiteral("USB")));
+        QVERIFY(f.driveList->currentText().contains(QStringLiteral("USB")));
 
         testing::MessageBoxes boxes;
-        f.Drive1->setCurrentIndex(2);
-        Q_EMIT f.Drive1->changed();
+        f.driveList->setCurrentIndex(2);
+        Q_EMIT f.driveList->changed();
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Error"));
-        QCOMPARE(f.Drive1->currentIndex(), 1);
-        QCOMPARE(f.Dir1->path(), drive.path());
+        QCOMPARE(f.driveList->currentIndex(), 1);
+        QCOMPARE(f.folderList->path(), drive.path());
     }
 
     void drivesAreTheFileSystemsAUserWouldBrowse()

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "mainwindow.h"
 #include "windowsfixture.h"
 
 #include <QTest>
@@ -14,26 +14,26 @@ class ClearingTest : public QObject
 
     testing::FreshWindows windows;
 
-    Form1 &form() { return windows->Form1.touch(); }
-    float progress(int id) { return form().ProgressBar1->readProperty(id).value(); }
+    MainWindow &mainWindow() { return windows->main.touch(); }
+    float progress(int id) { return mainWindow().progressBar->readProperty(id).value(); }
     void load(const Folder &folder)
     {
-        (void)form().Text1->setText(folder.text());
-        form().Command2->click();
+        (void)mainWindow().folderBox->setText(folder.text());
+        mainWindow().loadButton->click();
     }
     // Clicks "Clear Folder" and waits for the run to end by itself.
     void runToItsEnd()
     {
-        form().Command1->click();
-        QVERIFY(form().Timer1->enabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!form().Timer1->enabled(), 20000);
+        mainWindow().clearButton->click();
+        QVERIFY(mainWindow().clearingTimer->enabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().clearingTimer->enabled(), 20000);
     }
 
 private Q_SLOTS:
     void init()
     {
         windows.start();
-        (void)windows->Form1.show();
+        (void)windows->main.show();
     }
     void cleanup() { windows.finish(); }
 
@@ -45,12 +45,12 @@ private Q_SLOTS:
         runToItsEnd();
         for (int i = 0; i < 25; ++i)
             QVERIFY(!folder.exists(QString::asprintf("file%05d", i).toLatin1()));
-        QCOMPARE(form().Text2->text(), QString());
-        QCOMPARE(form().Label1->caption(), QStringLiteral("0 Files Found Within The Folder"));
+        QCOMPARE(mainWindow().currentFileBox->text(), QString());
+        QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
         QCOMPARE(progress(ProgressBar::Value), 25.0f);
         QCOMPARE(progress(ProgressBar::Maximum), 25.0f);
-        QCOMPARE(form().Label2->caption(), folder.text());
-        QCOMPARE(form().focusWidget(), form().File1);
+        QCOMPARE(mainWindow().pathLine->caption(), folder.text());
+        QCOMPARE(mainWindow().focusWidget(), mainWindow().fileList);
     }
 
     void runStopsAtTheFirstEntryItMayNotDelete_data()
@@ -79,19 +79,19 @@ private Q_SLOTS:
         folder.folder("sub");
         load(folder);
         if (hidden)
-            form().Command4->click();
+            mainWindow().showHiddenButton->click();
         runToItsEnd();
 
-        QCOMPARE(form().File1->entry(0), stopsAt);
-        QCOMPARE(form().Text2->text(), QString::fromLatin1(stopsAt));
+        QCOMPARE(mainWindow().fileList->entry(0), stopsAt);
+        QCOMPARE(mainWindow().currentFileBox->text(), QString::fromLatin1(stopsAt));
         for (const QByteArray &name : QList<QByteArray>{"a", "b-link", "c.ro", "d", ".hidden", "fifo", "sub"})
             QCOMPARE(folder.exists(name), !deleted.contains(name));
         QVERIFY(outside.exists("target"));
 
         // Another "Clear Folder" stops at the same file without deleting anything.
-        const int count = form().File1->count();
+        const int count = mainWindow().fileList->count();
         runToItsEnd();
-        QCOMPARE(form().File1->count(), count);
+        QCOMPARE(mainWindow().fileList->count(), count);
     }
 
     void runOnAnEmptyListDeletesNothing()
@@ -99,10 +99,10 @@ private Q_SLOTS:
         Folder folder;
         folder.file(".hidden");
         load(folder);
-        (void)form().Text2->setText(QStringLiteral("before"));
+        (void)mainWindow().currentFileBox->setText(QStringLiteral("before"));
         runToItsEnd();
-        QCOMPARE(form().Text2->text(), QString());
-        QCOMPARE(form().Label1->caption(), QStringLiteral("0 Files Found Within The Folder"));
+        QCOMPARE(mainWindow().currentFileBox->text(), QString());
+        QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
         QCOMPARE(progress(ProgressBar::Value), 0.0f);
         QVERIFY(folder.exists(".hidden"));
     }
@@ -114,7 +114,7 @@ private Q_SLOTS:
         load(folder);
         folder.files(8, "more%02d"); // arrived after loading: more files than the maximum
         runToItsEnd();
-        QCOMPARE(form().File1->count(), 0);
+        QCOMPARE(mainWindow().fileList->count(), 0);
         QCOMPARE(progress(ProgressBar::Value), 3.0f);
     }
 
@@ -123,10 +123,10 @@ private Q_SLOTS:
         Folder folder;
         folder.files(2);
         load(folder);
-        (void)form().Text1->setText(QStringLiteral("/somewhere/else"));
+        (void)mainWindow().folderBox->setText(QStringLiteral("/somewhere/else"));
         runToItsEnd();
-        QCOMPARE(form().Label2->caption(), folder.text());
-        QCOMPARE(form().File1->count(), 0);
+        QCOMPARE(mainWindow().pathLine->caption(), folder.text());
+        QCOMPARE(mainWindow().fileList->count(), 0);
     }
 
     void abortStopsTheRunBetweenTicks_data()
@@ -142,22 +142,22 @@ private Q_SLOTS:
         Folder folder;
         folder.files(1000);
         load(folder);
-        QVERIFY(QTest::qWaitForWindowActive(&form()));
-        form().Command1->click();
-        QTRY_VERIFY(form().File1->count() < 1000);
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+        mainWindow().clearButton->click();
+        QTRY_VERIFY(mainWindow().fileList->count() < 1000);
         if (byKey) {
-            form().Text1->setFocus();
-            QTest::keyClick(form().windowHandle(), Qt::Key_A, Qt::AltModifier);
+            mainWindow().folderBox->setFocus();
+            QTest::keyClick(mainWindow().windowHandle(), Qt::Key_A, Qt::AltModifier);
         } else {
-            form().Command3->click();
+            mainWindow().abortButton->click();
         }
-        QVERIFY(!form().Timer1->enabled());
-        const int left = form().File1->count();
+        QVERIFY(!mainWindow().clearingTimer->enabled());
+        const int left = mainWindow().fileList->count();
         QVERIFY(left > 0);
         QTest::qWait(20);
-        QCOMPARE(form().File1->count(), left);
+        QCOMPARE(mainWindow().fileList->count(), left);
         // Each tick was whole: the list, the count line and the bar agree.
-        QCOMPARE(form().Label1->caption(), Form1::countLine(left));
+        QCOMPARE(mainWindow().countLine->caption(), MainWindow::countText(left));
         QCOMPARE(progress(ProgressBar::Value), float(1000 - left));
     }
 
@@ -167,12 +167,12 @@ private Q_SLOTS:
         first.files(1000);
         second.files(5);
         load(first);
-        form().Command1->click();
+        mainWindow().clearButton->click();
         QTRY_VERIFY(first.exists("file00000") == false);
         load(second);
-        QVERIFY(!form().Timer1->enabled());
+        QVERIFY(!mainWindow().clearingTimer->enabled());
         QTest::qWait(20);
-        QCOMPARE(form().File1->count(), 5);
+        QCOMPARE(mainWindow().fileList->count(), 5);
         QVERIFY(first.exists("file00999"));
     }
 
@@ -181,10 +181,10 @@ private Q_SLOTS:
         Folder folder;
         folder.files(10);
         load(folder);
-        form().Command1->click();
-        (void)windows->Form1.hide();
-        QTRY_VERIFY(!form().Timer1->enabled());
-        QCOMPARE(form().File1->count(), 0);
+        mainWindow().clearButton->click();
+        (void)windows->main.hide();
+        QTRY_VERIFY(!mainWindow().clearingTimer->enabled());
+        QCOMPARE(mainWindow().fileList->count(), 0);
     }
 
     void runStopsWhenTheFolderGoesAway()
@@ -193,14 +193,14 @@ private Q_SLOTS:
         parent.folder("inner");
         for (int i = 0; i < 1000; ++i)
             parent.file("inner/f" + QByteArray::number(i));
-        (void)form().Text1->setText(QString::fromLocal8Bit(parent.at("inner")));
-        form().Command2->click();
-        QCOMPARE(form().File1->count(), 1000);
-        form().Command1->click();
-        QTRY_VERIFY(form().File1->count() < 1000);
+        (void)mainWindow().folderBox->setText(QString::fromLocal8Bit(parent.at("inner")));
+        mainWindow().loadButton->click();
+        QCOMPARE(mainWindow().fileList->count(), 1000);
+        mainWindow().clearButton->click();
+        QTRY_VERIFY(mainWindow().fileList->count() < 1000);
         ::rename(parent.at("inner").constData(), parent.at("moved").constData());
-        QTRY_VERIFY(!form().Timer1->enabled());
-        QVERIFY(form().File1->count() > 0);
+        QTRY_VERIFY(!mainWindow().clearingTimer->enabled());
+        QVERIFY(mainWindow().fileList->count() > 0);
     }
 
     void anEntryThatBecameAFolderIsNotRemoved()
@@ -215,7 +215,7 @@ private Q_SLOTS:
         runToItsEnd();
         QVERIFY(folder.exists("a/inside"));
         QVERIFY(folder.exists("b")); // the run stopped at the refused entry
-        QCOMPARE(form().Text2->text(), QStringLiteral("a"));
+        QCOMPARE(mainWindow().currentFileBox->text(), QStringLiteral("a"));
     }
 
     void deleteFolderReportsItsOutcome_data()
@@ -238,13 +238,13 @@ private Q_SLOTS:
             parent.folder("target/" + content.chopped(1));
         else if (!content.isEmpty())
             parent.file("target/" + content);
-        (void)form().Text1->setText(QString::fromLocal8Bit(parent.at("target")));
-        form().Command2->click();
-        (void)form().Text1->setText(typed.text()); // typed, not loaded: has no bearing
-        const QString countLine = form().Label1->caption();
+        (void)mainWindow().folderBox->setText(QString::fromLocal8Bit(parent.at("target")));
+        mainWindow().loadButton->click();
+        (void)mainWindow().folderBox->setText(typed.text()); // typed, not loaded: has no bearing
+        const QString countLine = mainWindow().countLine->caption();
 
         testing::MessageBoxes boxes;
-        form().Command7->click();
+        mainWindow().deleteFolderButton->click();
         QCOMPARE(boxes.seen.size(), 1);
         if (removed) {
             QCOMPARE(boxes.seen[0].text, QStringLiteral("This Folder Has Been Removed"));
@@ -258,21 +258,21 @@ private Q_SLOTS:
         }
         QCOMPARE(parent.exists("target"), !removed);
         QVERIFY(QFileInfo::exists(typed.text()));
-        QCOMPARE(form().File1->path(), parent.at("target")); // nothing in the window changes
-        QCOMPARE(form().Label1->caption(), countLine);
+        QCOMPARE(mainWindow().fileList->path(), parent.at("target")); // nothing in the window changes
+        QCOMPARE(mainWindow().countLine->caption(), countLine);
 
         // A second click finds the folder gone, or still full: the failure message.
-        form().Command7->click();
+        mainWindow().deleteFolderButton->click();
         QCOMPARE(boxes.seen.size(), 2);
         QCOMPARE(boxes.seen[1].title, QStringLiteral("Error"));
     }
 
     void deleteFolderAtTheRootRemovesNothing()
     {
-        (void)form().Text1->setText(QStringLiteral("/"));
-        form().Command2->click();
+        (void)mainWindow().folderBox->setText(QStringLiteral("/"));
+        mainWindow().loadButton->click();
         testing::MessageBoxes boxes;
-        form().Command7->click();
+        mainWindow().deleteFolderButton->click();
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Error"));
         QVERIFY(QFileInfo::exists(QStringLiteral("/")));

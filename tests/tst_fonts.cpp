@@ -58,11 +58,8 @@ private Q_SLOTS:
     void noControlFallsToASerifFamily()
     {
         Folder folder;
-        QVERIFY(windows->Form1->File1->setPath(folder.path()).ok());
-        runtime::Form *forms[] = {&windows->Form1.touch(), &windows->Form2.touch(), &windows->Form3.touch(),
-                                  &windows->Form4.touch(), &windows->Form5.touch()};
         const QStringList standIns = sansStandIns() + monoStandIns();
-        for (runtime::Form *form : forms) {
+        for (runtime::Form *form : testing::everyWindow(windows, folder)) {
             for (QWidget *control : form->findChildren<QWidget *>()) {
                 const QString used = QFontInfo(control->font()).family();
                 QVERIFY2(standIns.contains(used), qPrintable(form->windowTitle() + ": " + used));

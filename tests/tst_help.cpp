@@ -1,7 +1,7 @@
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form5.h"
+#include "mainwindow.h"
+#include "retrywindow.h"
+#include "supportwindow.h"
+#include "troubleshootingwindow.h"
 #include "windowsfixture.h"
 
 #include <QTest>
@@ -18,33 +18,33 @@ class HelpTest : public QObject
     testing::FreshWindows windows;
     int programEnds = 0;
 
-    Form1 &form1() { return windows->Form1.touch(); }
+    MainWindow &mainWindow() { return windows->main.touch(); }
     void load(const Folder &folder)
     {
-        (void)form1().Text1->setText(folder.text());
-        form1().Command2->click();
+        (void)mainWindow().folderBox->setText(folder.text());
+        mainWindow().loadButton->click();
     }
     // From the main window to the troubleshooting window to "Remove Other Files From Folder".
     void startRetryRun()
     {
-        form1().Label4_Click();
-        QVERIFY(windows->Form2->isVisible());
-        QVERIFY(!form1().isVisible());
-        windows->Form2->Command1->click();
-        QVERIFY(!windows->Form2.loaded());
-        QVERIFY(windows->Form3->isVisible());
+        mainWindow().onFilesNotDeletedClicked();
+        QVERIFY(windows->troubleshooting->isVisible());
+        QVERIFY(!mainWindow().isVisible());
+        windows->troubleshooting->removeOtherFilesButton->click();
+        QVERIFY(!windows->troubleshooting.loaded());
+        QVERIFY(windows->retry->isVisible());
     }
-    void waitForTheEnd() { QTRY_VERIFY_WITH_TIMEOUT(!windows->Form3->Timer1->enabled(), 20000); }
+    void waitForTheEnd() { QTRY_VERIFY_WITH_TIMEOUT(!windows->retry->retryTimer->enabled(), 20000); }
     void expectAFreshMainWindow()
     {
-        QVERIFY(windows->Form3.loaded());
-        Form1 &f = form1();
+        QVERIFY(windows->retry.loaded());
+        MainWindow &f = mainWindow();
         QVERIFY(f.isVisible());
-        QCOMPARE(f.File1->path(), QByteArray("/"));
-        QVERIFY(!f.File1->showHidden());
-        QVERIFY(!f.Timer1->enabled());
-        QCOMPARE(f.ProgressBar1->readProperty(ProgressBar::Value).value(), 0.0f);
-        QCOMPARE(f.Text2->text(), QString());
+        QCOMPARE(f.fileList->path(), QByteArray("/"));
+        QVERIFY(!f.fileList->showHidden());
+        QVERIFY(!f.clearingTimer->enabled());
+        QCOMPARE(f.progressBar->readProperty(ProgressBar::Value).value(), 0.0f);
+        QCOMPARE(f.currentFileBox->text(), QString());
     }
 
 private Q_SLOTS:
@@ -52,7 +52,7 @@ private Q_SLOTS:
     {
         programEnds = 0;
         windows.start([this] { ++programEnds; });
-        (void)windows->Form1.show();
+        (void)windows->main.show();
     }
     void cleanup()
     {
@@ -65,19 +65,19 @@ private Q_SLOTS:
         Folder folder;
         folder.files(2);
         load(folder);
-        form1().Label4_Click();
-        Form2 &f = windows->Form2.touch();
-        QCOMPARE(f.focusWidget(), f.Command1);
-        QCOMPARE(f.Command1->geometry(), QRect(8, 176, 345, 17));
-        QCOMPARE(f.Command2->geometry(), QRect(8, 192, 345, 17)); // the two overlap
-        for (const char *image : {"Image1", "Image2", "Image3"})
+        mainWindow().onFilesNotDeletedClicked();
+        TroubleshootingWindow &f = windows->troubleshooting.touch();
+        QCOMPARE(f.focusWidget(), f.removeOtherFilesButton);
+        QCOMPARE(f.removeOtherFilesButton->geometry(), QRect(8, 176, 345, 17));
+        QCOMPARE(f.okButton->geometry(), QRect(8, 192, 345, 17)); // the two overlap
+        for (const char *image : {"inUseBullet", "alreadyDeletedBullet", "systemFileBullet"})
             QCOMPARE(f.findChild<QWidget *>(QLatin1String(image))->size(), QSize(8, 8));
-        QCOMPARE(f.findChild<QWidget *>(QStringLiteral("Image1"))->pos(), QPoint(8, 58));
-        f.Command2->setFocus();
-        QTest::keyClick(f.Command2, Qt::Key_Return);
-        QVERIFY(!windows->Form2.loaded());
-        QVERIFY(form1().isVisible());
-        QCOMPARE(form1().File1->path(), folder.path()); // as it stood
+        QCOMPARE(f.findChild<QWidget *>(QStringLiteral("inUseBullet"))->pos(), QPoint(8, 58));
+        f.okButton->setFocus();
+        QTest::keyClick(f.okButton, Qt::Key_Return);
+        QVERIFY(!windows->troubleshooting.loaded());
+        QVERIFY(mainWindow().isVisible());
+        QCOMPARE(mainWindow().fileList->path(), folder.path()); // as it stood
     }
 
     void retryRunPassesOverRefusedFilesAndRemovesTheOthers()
@@ -87,7 +87,7 @@ private Q_SLOTS:
         folder.file(".hidden");
         folder.files(20);
         load(folder);
-        form1().Command4->click(); // hidden files listed: the hidden one refuses too
+        mainWindow().showHiddenButton->click(); // hidden files listed: the hidden one refuses too
         testing::MessageBoxes boxes;
         startRetryRun();
         waitForTheEnd();
@@ -120,11 +120,11 @@ private Q_SLOTS:
         parent.folder("inner");
         for (int i = 0; i < 1000; ++i)
             parent.file("inner/f" + QByteArray::number(i));
-        (void)form1().Text1->setText(QString::fromLocal8Bit(parent.at("inner")));
-        form1().Command2->click();
+        (void)mainWindow().folderBox->setText(QString::fromLocal8Bit(parent.at("inner")));
+        mainWindow().loadButton->click();
         testing::MessageBoxes boxes;
         startRetryRun();
-        QTRY_VERIFY(form1().File1->count() < 1000);
+        QTRY_VERIFY(mainWindow().fileList->count() < 1000);
         ::rename(parent.at("inner").constData(), parent.at("moved").constData());
         waitForTheEnd();
         QTRY_COMPARE(boxes.seen.size(), 1);
@@ -140,15 +140,15 @@ private Q_SLOTS:
         load(folder);
         testing::MessageBoxes boxes;
         startRetryRun();
-        QTRY_VERIFY(form1().File1->count() < 1000);
-        windows->Form3->Command1->click();
-        QVERIFY(!windows->Form3.loaded());
-        QVERIFY(form1().isVisible());
-        const int left = form1().File1->count();
+        QTRY_VERIFY(mainWindow().fileList->count() < 1000);
+        windows->retry->closeButton->click();
+        QVERIFY(!windows->retry.loaded());
+        QVERIFY(mainWindow().isVisible());
+        const int left = mainWindow().fileList->count();
         QVERIFY(left > 0);
-        QCOMPARE(form1().Text2->text(), QString::number(left + 1)); // the count before the last delete
+        QCOMPARE(mainWindow().currentFileBox->text(), QString::number(left + 1)); // the count before the last delete
         QTest::qWait(20);
-        QCOMPARE(form1().File1->count(), left);
+        QCOMPARE(mainWindow().fileList->count(), left);
         QVERIFY(boxes.seen.isEmpty());
     }
 
@@ -160,20 +160,20 @@ private Q_SLOTS:
         startRetryRun();
         waitForTheEnd();
         QTRY_COMPARE(boxes.seen.size(), 1);
-        Form3 *ended = &windows->Form3.touch();
+        RetryWindow *ended = &windows->retry.touch();
         Folder again;
         again.files(3);
         load(again);
-        form1().Label4_Click();
-        windows->Form2->Command1->click();
-        QCOMPARE(&windows->Form3.touch(), ended);
+        mainWindow().onFilesNotDeletedClicked();
+        windows->troubleshooting->removeOtherFilesButton->click();
+        QCOMPARE(&windows->retry.touch(), ended);
         QTest::qWait(20);
-        QVERIFY(!ended->Timer1->enabled());
-        QCOMPARE(form1().File1->count(), 3); // no new run
-        QVERIFY(!form1().isVisible());
-        ended->Command1->click();
-        QVERIFY(form1().isVisible());
-        QVERIFY(!windows->Form3.loaded());
+        QVERIFY(!ended->retryTimer->enabled());
+        QCOMPARE(mainWindow().fileList->count(), 3); // no new run
+        QVERIFY(!mainWindow().isVisible());
+        ended->closeButton->click();
+        QVERIFY(mainWindow().isVisible());
+        QVERIFY(!windows->retry.loaded());
     }
 
     void aClearingRunDoesNotSurviveTheEndOfARetryRun()
@@ -185,14 +185,14 @@ private Q_SLOTS:
         testing::MessageBoxes boxes;
         // The read-only file stops a clearing run at its first tick; its timer is kept going by hand
         // so that both runs tick side by side.
-        form1().Command1->click();
-        QTRY_VERIFY(!form1().Timer1->enabled());
-        (void)form1().Timer1->setEnabled(true);
+        mainWindow().clearButton->click();
+        QTRY_VERIFY(!mainWindow().clearingTimer->enabled());
+        (void)mainWindow().clearingTimer->setEnabled(true);
         startRetryRun();
         waitForTheEnd();
         QTRY_COMPARE(boxes.seen.size(), 1);
-        QVERIFY(!form1().Timer1->enabled());
-        QCOMPARE(form1().File1->path(), QByteArray("/"));
+        QVERIFY(!mainWindow().clearingTimer->enabled());
+        QCOMPARE(mainWindow().fileList->path(), QByteArray("/"));
     }
 
     void closingTheMainWindowDuringARetryRunEndsTheProgram()
@@ -201,43 +201,43 @@ private Q_SLOTS:
         folder.files(400);
         load(folder);
         startRetryRun();
-        (void)windows->Form1.show();
-        form1().close();
+        (void)windows->main.show();
+        mainWindow().close();
         QVERIFY(!windows->anyLoaded());
         QTRY_COMPARE(programEnds, 1);
     }
 
     void supportWindowShowsTheHostNameOverTheGap()
     {
-        form1().Label5_Click();
-        Form5 &f = windows->Form5.touch();
+        mainWindow().onNotWorkingClicked();
+        SupportWindow &f = windows->support.touch();
         QVERIFY(f.isVisible());
-        QVERIFY(!form1().isVisible());
-        QCOMPARE(f.focusWidget(), f.Command2);
-        QCOMPARE(f.Label6->caption(), QString::fromLatin1(Form5::HostName));
-        QVERIFY(f.Label2->caption().contains(QString::fromLatin1(Form5::SupportAddress)));
-        QVERIFY(f.Label1->caption().contains(QStringLiteral("From") + QString(25, QLatin1Char(' ')) +
-                                             QStringLiteral("And")));
+        QVERIFY(!mainWindow().isVisible());
+        QCOMPARE(f.focusWidget(), f.okButton);
+        QCOMPARE(f.hostNameLabel->caption(), QString::fromLatin1(SupportWindow::HostName));
+        QVERIFY(f.supportText->caption().contains(QString::fromLatin1(SupportWindow::SupportAddress)));
+        QVERIFY(f.newCopyText->caption().contains(QStringLiteral("From") + QString(25, QLatin1Char(' ')) +
+                                                  QStringLiteral("And")));
 
-        const QString text = f.Label1->caption();
+        const QString text = f.newCopyText->caption();
         const int from = int(text.indexOf(QStringLiteral("From"))), gap = from + 4, andAt = gap + 25;
-        const QRectF fromRect = f.Label1->rangeRect(from, 4), andRect = f.Label1->rangeRect(andAt, 3);
+        const QRectF fromRect = f.newCopyText->rangeRect(from, 4), andRect = f.newCopyText->rangeRect(andAt, 3);
         QCOMPARE(fromRect.top(), andRect.top()); // "From" and "And" share the line
-        const QRect host = f.Label6->geometry().translated(-f.Label1->pos());
+        const QRect host = f.hostNameLabel->geometry().translated(-f.newCopyText->pos());
         QVERIFY(host.left() >= fromRect.right());
         QVERIFY(host.right() <= andRect.left());
         QCOMPARE(host.top(), int(fromRect.top()));
         QVERIFY(fromRect.top() > 0); // on the second line
-        QCOMPARE(f.Label6->cursor().shape(), Qt::ArrowCursor);
-        QVERIFY(f.Label6->font().underline());
-        QCOMPARE(f.Label6->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QVERIFY(f.children().indexOf(f.Label6) > f.children().indexOf(f.Label1));
+        QCOMPARE(f.hostNameLabel->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(f.hostNameLabel->font().underline());
+        QCOMPARE(f.hostNameLabel->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(f.children().indexOf(f.hostNameLabel) > f.children().indexOf(f.newCopyText));
 
-        QTest::mouseClick(f.Label6, Qt::LeftButton);
+        QTest::mouseClick(f.hostNameLabel, Qt::LeftButton);
         QVERIFY(f.isVisible());
-        QTest::keyClick(f.Command2, Qt::Key_Space);
-        QVERIFY(!windows->Form5.loaded());
-        QVERIFY(form1().isVisible());
+        QTest::keyClick(f.okButton, Qt::Key_Space);
+        QVERIFY(!windows->support.loaded());
+        QVERIFY(mainWindow().isVisible());
     }
 };
 

@@ -30,8 +30,7 @@ class PlacementTest : public QObject
     runtime::Form &placed(runtime::Border border)
     {
         static constexpr int Width = 6135, Height = 6015;
-        form = std::make_unique<runtime::Form>(runtime::WindowLook{"Placed", Width, Height, border},
-                                               std::span<const runtime::ControlRow>{});
+        form = std::make_unique<runtime::Form>(runtime::WindowLook{"Placed", Width, Height, border});
         form->placeAtStartPosition();
         return *form;
     }

@@ -1,10 +1,10 @@
+#include "browsewindow.h"
 #include "captions.h"
 #include "filesystem.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
+#include "mainwindow.h"
+#include "retrywindow.h"
+#include "supportwindow.h"
+#include "troubleshootingwindow.h"
 #include "windowsfixture.h"
 
 #include <QFontInfo>
@@ -37,75 +37,76 @@ private Q_SLOTS:
 
     void startUpShowsTheMainWindowListingTheStartFolder()
     {
-        QVERIFY(windows->Form1.show().ok());
-        Form1 &form = windows->Form1.touch();
+        QVERIFY(windows->main.show().ok());
+        MainWindow &form = windows->main.touch();
         QVERIFY(form.isVisible());
-        QCOMPARE(form.File1->path(), QByteArray("/"));
-        QCOMPARE(form.Label1->caption(), Form1::countLine(int(runtime::fs::listFiles("/", false).value().size())));
-        QCOMPARE(form.Label2->caption(), QStringLiteral("/"));
+        QCOMPARE(form.fileList->path(), QByteArray("/"));
+        QCOMPARE(form.countLine->caption(),
+                 MainWindow::countText(int(runtime::fs::listFiles("/", false).value().size())));
+        QCOMPARE(form.pathLine->caption(), QStringLiteral("/"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Moravin - Quendal"));
         QCOMPARE(form.size(), QSize(409, 401));
-        QCOMPARE(form.focusWidget(), form.Text1);
+        QCOMPARE(form.focusWidget(), form.folderBox);
         QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(!windows->Form2.loaded() && !windows->Form3.loaded() && !windows->Form4.loaded() &&
-                !windows->Form5.loaded());
+        QVERIFY(!windows->troubleshooting.loaded() && !windows->retry.loaded() && !windows->browse.loaded() &&
+                !windows->support.loaded());
     }
 
     void touchLoadsHiddenAndLoadRunsOncePerLoad()
     {
         Folder folder;
-        Form1 &form = windows->Form1.touch();
-        QVERIFY(windows->Form1.loaded());
+        MainWindow &form = windows->main.touch();
+        QVERIFY(windows->main.loaded());
         QVERIFY(!form.isVisible());
-        QVERIFY(form.File1->setPath(folder.path()).ok());
-        (void)windows->Form1.show();
-        (void)windows->Form1.hide();
-        (void)windows->Form1.show();
-        QCOMPARE(windows->Form1->File1->path(), folder.path()); // no second Load
+        QVERIFY(form.fileList->setPath(folder.path()).ok());
+        (void)windows->main.show();
+        (void)windows->main.hide();
+        (void)windows->main.show();
+        QCOMPARE(windows->main->fileList->path(), folder.path()); // no second Load
     }
 
     void discardResetsTheWindowToItsLayout()
     {
         Folder folder;
-        Form1 *first = &windows->Form1.touch();
-        (void)first->Text1->setText(folder.text());
-        first->Command2_Click();
-        first->Command4_Click();
-        (void)first->ProgressBar1->writeProperty(runtime::ProgressBar::Value, 0.0f);
-        (void)first->Timer1->setEnabled(true);
-        QPointer<runtime::Timer> timer = first->Timer1;
+        MainWindow *first = &windows->main.touch();
+        (void)first->folderBox->setText(folder.text());
+        first->onLoadClicked();
+        first->onShowHiddenClicked();
+        (void)first->progressBar->writeProperty(runtime::ProgressBar::Value, 0.0f);
+        (void)first->clearingTimer->setEnabled(true);
+        QPointer<runtime::Timer> timer = first->clearingTimer;
 
-        QVERIFY(windows->Form1.discard().ok());
-        QVERIFY(!windows->Form1.loaded());
+        QVERIFY(windows->main.discard().ok());
+        QVERIFY(!windows->main.loaded());
         QVERIFY(!timer->enabled()); // stopped at once, before the window is destroyed
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(timer.isNull());
 
-        Form1 &again = windows->Form1.touch();
+        MainWindow &again = windows->main.touch();
         QVERIFY(!again.isVisible());
-        QCOMPARE(again.Text1->text(), QString());
-        QCOMPARE(again.File1->path(), QByteArray("/"));
-        QVERIFY(!again.File1->showHidden());
-        QVERIFY(!again.Command4->isHidden());
-        QVERIFY(again.Command5->isHidden());
-        QVERIFY(!again.Timer1->enabled());
-        QCOMPARE(again.ProgressBar1->readProperty(runtime::ProgressBar::Maximum).value(), 100.0f);
+        QCOMPARE(again.folderBox->text(), QString());
+        QCOMPARE(again.fileList->path(), QByteArray("/"));
+        QVERIFY(!again.fileList->showHidden());
+        QVERIFY(!again.showHiddenButton->isHidden());
+        QVERIFY(again.hideHiddenButton->isHidden());
+        QVERIFY(!again.clearingTimer->enabled());
+        QCOMPARE(again.progressBar->readProperty(runtime::ProgressBar::Maximum).value(), 100.0f);
         QCOMPARE(programEnds, 0);
 
         // Discarding the last loaded window ends the program, once the handler has run.
-        (void)windows->Form1.discard();
+        (void)windows->main.discard();
         QCOMPARE(programEnds, 0);
         QTRY_COMPARE(programEnds, 1);
     }
 
     void closingTheMainWindowEndsTheProgram()
     {
-        (void)windows->Form1.show();
-        windows->Form1->Command6_Click(); // the browse window, then back: it stays loaded, hidden
-        windows->Form4->Form_CloseBox();
-        QVERIFY(windows->Form4.loaded());
-        QVERIFY(windows->Form1->isVisible());
-        windows->Form1->close();
+        (void)windows->main.show();
+        windows->main->onBrowseClicked(); // the browse window, then back: it stays loaded, hidden
+        windows->browse->onCloseBox();
+        QVERIFY(windows->browse.loaded());
+        QVERIFY(windows->main->isVisible());
+        windows->main->close();
         QTRY_COMPARE(programEnds, 1);
         QVERIFY(!windows->anyLoaded());
     }
@@ -113,25 +114,25 @@ private Q_SLOTS:
     void closeBoxesNeverLeaveNoWindowVisible_data()
     {
         QTest::addColumn<int>("window");
-        QTest::newRow("Form2") << 2;
-        QTest::newRow("Form3") << 3;
-        QTest::newRow("Form4") << 4;
-        QTest::newRow("Form5") << 5;
+        QTest::newRow("troubleshooting") << 2;
+        QTest::newRow("retry") << 3;
+        QTest::newRow("browse") << 4;
+        QTest::newRow("support") << 5;
     }
 
     void closeBoxesNeverLeaveNoWindowVisible()
     {
         QFETCH(int, window);
         Folder folder; // an empty folder: a retry run started here deletes nothing
-        Form1 &form1 = windows->Form1.touch();
-        QVERIFY(form1.File1->setPath(folder.path()).ok());
-        runtime::WindowSlotBase *slots[] = {nullptr,         nullptr,         &windows->Form2,
-                                            &windows->Form3, &windows->Form4, &windows->Form5};
+        MainWindow &main = windows->main.touch();
+        QVERIFY(main.fileList->setPath(folder.path()).ok());
+        runtime::WindowSlotBase *slots[] = {nullptr,         nullptr,          &windows->troubleshooting,
+                                            &windows->retry, &windows->browse, &windows->support};
         (void)slots[window]->show();
-        (void)windows->Form1.hide();
+        (void)windows->main.hide();
         testing::MessageBoxes boxes;
         slots[window]->form()->close();
-        QVERIFY(windows->Form1->isVisible());
+        QVERIFY(windows->main->isVisible());
         QCOMPARE(slots[window]->loaded(), window == 4); // the browse window keeps its folder
         QVERIFY(slots[window]->loaded() == false || !slots[window]->form()->isVisible());
         QTest::qWait(5);
@@ -141,22 +142,22 @@ private Q_SLOTS:
     void helpAndBrowseWindowsTakeTheMainWindowsIcon()
     {
         Folder folder;
-        windows->Form1->File1->setPath(folder.path()).ok();
-        const qint64 icon = windows->Form1->icon().cacheKey();
-        QVERIFY(!windows->Form1->icon().isNull());
-        QCOMPARE(windows->Form3->icon().cacheKey(), icon);
-        QCOMPARE(windows->Form4->icon().cacheKey(), icon);
-        QCOMPARE(windows->Form5->icon().cacheKey(), icon);
-        QVERIFY(windows->Form2->icon().cacheKey() != icon);
-        QVERIFY(windows->Form2->windowIcon().isNull());
+        windows->main->fileList->setPath(folder.path()).ok();
+        const qint64 icon = windows->main->icon().cacheKey();
+        QVERIFY(!windows->main->icon().isNull());
+        QCOMPARE(windows->retry->icon().cacheKey(), icon);
+        QCOMPARE(windows->browse->icon().cacheKey(), icon);
+        QCOMPARE(windows->support->icon().cacheKey(), icon);
+        QVERIFY(windows->troubleshooting->icon().cacheKey() != icon);
+        QVERIFY(windows->troubleshooting->windowIcon().isNull());
     }
 
     void touchingAnotherWindowLoadsTheMainWindowHidden()
     {
-        (void)windows->Form5.touch();
-        QVERIFY(windows->Form1.loaded());
-        QVERIFY(!windows->Form1->isVisible());
-        QCOMPARE(windows->Form1->File1->path(), QByteArray("/"));
+        (void)windows->support.touch();
+        QVERIFY(windows->main.loaded());
+        QVERIFY(!windows->main->isVisible());
+        QCOMPARE(windows->main->fileList->path(), QByteArray("/"));
     }
 
     void windowsHaveTheirTitlesAndClientSizes_data()
@@ -165,11 +166,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("tool");
-        QTest::newRow("Form1") << 1 << "Moravin - Quendal" << QSize(409, 401) << false;
-        QTest::newRow("Form2") << 2 << "My Files Aren't Being Deleted" << QSize(361, 217) << false;
-        QTest::newRow("Form3") << 3 << "Working... Please Wait!" << QSize(209, 249) << true;
-        QTest::newRow("Form4") << 4 << "Browse" << QSize(137, 193) << true;
-        QTest::newRow("Form5") << 5 << "The Program Isn't Working Properly!" << QSize(361, 217) << false;
+        QTest::newRow("main") << 1 << "Moravin - Quendal" << QSize(409, 401) << false;
+        QTest::newRow("troubleshooting") << 2 << "My Files Aren't Being Deleted" << QSize(361, 217) << false;
+        QTest::newRow("retry") << 3 << "Working... Please Wait!" << QSize(209, 249) << true;
+        QTest::newRow("browse") << 4 << "Browse" << QSize(137, 193) << true;
+        QTest::newRow("support") << 5 << "The Program Isn't Working Properly!" << QSize(361, 217) << false;
     }
 
     void windowsHaveTheirTitlesAndClientSizes()
@@ -179,9 +180,9 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(bool, tool);
         Folder folder;
-        windows->Form1->File1->setPath(folder.path()).ok();
-        runtime::WindowSlotBase *slots[] = {nullptr,         &windows->Form1, &windows->Form2,
-                                            &windows->Form3, &windows->Form4, &windows->Form5};
+        windows->main->fileList->setPath(folder.path()).ok();
+        runtime::WindowSlotBase *slots[] = {nullptr,         &windows->main,   &windows->troubleshooting,
+                                            &windows->retry, &windows->browse, &windows->support};
         (void)slots[window]->show();
         const runtime::Form *form = slots[window]->form();
         QCOMPARE(form->windowTitle(), title);

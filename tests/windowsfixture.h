@@ -1,7 +1,7 @@
 #pragma once
 
+#include "routing.h"
 #include "support.h"
-#include "windows.h"
 
 #include <functional>
 #include <memory>
@@ -12,9 +12,9 @@ namespace testing {
 class FreshWindows
 {
 public:
-    app::Windows &start(std::function<void()> programEnd = [] {})
+    forms::Windows &start(std::function<void()> programEnd = [] {})
     {
-        m_windows = std::make_unique<app::Windows>();
+        m_windows = std::make_unique<forms::Windows>(app::routing());
         m_windows->setProgramEnd(std::move(programEnd));
         return *m_windows;
     }
@@ -24,10 +24,10 @@ public:
             discardEverything(*m_windows);
         m_windows.reset();
     }
-    app::Windows *operator->() const { return m_windows.get(); }
+    forms::Windows *operator->() const { return m_windows.get(); }
 
 private:
-    std::unique_ptr<app::Windows> m_windows;
+    std::unique_ptr<forms::Windows> m_windows;
 };
 
 } // namespace testing

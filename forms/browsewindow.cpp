@@ -1,0 +1,69 @@
+#include "browsewindow.h"
+
+#include "failure.h"
+#include "filesystem.h"
+#include "mainwindow.h"
+#include "messagebox.h"
+#include "platform.h"
+#include "windows.h"
+
+namespace forms {
+
+using namespace runtime;
+
+BrowseWindow::BrowseWindow(Windows &windows) : Window(windows, windowLook)
+{
+    // The lists start where the program was started: the current folder and its drive.
+    driveList->setDrives(drives::mountedDrives());
+    const QByteArray start = fs::currentFolder();
+    driveList->showDriveOf(start);
+    if (!folderList->open(start, driveList->drive()).ok())
+        (void)folderList->open(driveList->drive(), driveList->drive());
+}
+
+// Load (no trapping).
+void BrowseWindow::onLoad()
+{
+    noTrapping({[this] { return setIcon(windows().main->icon()); }});
+}
+
+// The close box returns to the main window without taking a folder.
+void BrowseWindow::onCloseBox()
+{
+    noTrapping({
+        [this] { return windows().main.show(); },
+        [this] { return windows().browse.hide(); },
+    });
+}
+
+// "OK" (ignore and continue): back to the main window, which loads the opened folder and names it in
+// its folder box; a folder that is gone is reported there and changes nothing.
+void BrowseWindow::onOkClicked()
+{
+    MainWindow &main = windows().main.touch();
+    const QByteArray folder = folderList->path();
+    ignoreAndContinue({
+        [this] { return windows().main.show(); },
+        [this] { return windows().browse.hide(); },
+        [&] {
+            return main.loadFolder({
+                [&] { return main.fileList->setPath(folder); },
+                [&] { return main.folderBox->setPath(folder + platform::separator); },
+            });
+        },
+    });
+}
+
+// A drive chosen in the drive list: the folder list moves to its root, or, where the drive cannot
+// be read, the drive list returns to the folder list's drive.
+void BrowseWindow::onDriveChosen()
+{
+    const QByteArray root = driveList->drive();
+    if (fs::isReadableFolder(root) && folderList->open(root, root).ok())
+        return;
+    (void)messageBox(QStringLiteral("This Drive Cannot Be Read, Make Sure It Is Ready!"), QStringLiteral("Error"),
+                     MessageIcon::Information);
+    driveList->showDriveOf(folderList->path());
+}
+
+} // namespace forms

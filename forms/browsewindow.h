@@ -1,0 +1,31 @@
+#pragma once
+
+#include "window.h"
+
+namespace forms {
+
+// "Browse": a drive list and a folder tree from which the main window takes a folder. It is only
+// ever hidden by its own handlers, so it keeps its drive and folder from one browse to the next.
+class BrowseWindow : public Window
+{
+    Q_OBJECT
+public:
+    explicit BrowseWindow(Windows &windows);
+
+    static constexpr WindowLook windowLook{"Browse", 2055, 2895, Border::FixedToolWindow};
+
+    // The layout table, one row a control.
+    // clang-format off
+    Label *const banner          = place<Label>     ({"banner",     0,    0, 2055,  375, 0, "Moravin", {.centred = true, .bold = true, .background = White, .fontFamily = "Courier New", .fontPoints = 15.75}});
+    DriveList *const driveList   = place<DriveList> ({"driveList",  0,  360, 2055,  315, 1});
+    FolderList *const folderList = place<FolderList>({"folderList", 0,  720, 2055, 1890, 2});
+    Button *const okButton       = place<Button>    ({"okButton",   0, 2640, 2055,  255, 3, "OK"});
+    // clang-format on
+
+    void onLoad();
+    void onCloseBox();
+    void onOkClicked();
+    void onDriveChosen();
+};
+
+} // namespace forms

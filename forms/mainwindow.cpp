@@ -1,0 +1,235 @@
+#include "mainwindow.h"
+
+#include "messagebox.h"
+#include "pictures.h"
+#include "platform.h"
+#include "windows.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace forms {
+
+using namespace runtime;
+
+MainWindow::MainWindow(Windows &windows) : Window(windows, windowLook)
+{
+    (void)setIcon(applicationIcon()); // the program's own icon, which the help and browse windows take
+}
+
+QString MainWindow::countText(int count)
+{
+    return QString::number(count) + QStringLiteral(" Files Found Within The Folder");
+}
+
+Status MainWindow::writeCountLine()
+{
+    return countLine->setCaption(countText(fileList->count()));
+}
+
+Status MainWindow::writePathLine()
+{
+    return pathLine->setCaption(fileList->pathText());
+}
+
+Status MainWindow::progressForNewFolder()
+{
+    if (Status reset = progressBar->writeProperty(ProgressBar::Value, 0.0f); !reset)
+        return reset;
+    return progressBar->writeProperty(ProgressBar::Maximum, static_cast<float>(fileList->count()));
+}
+
+Status MainWindow::advanceProgress()
+{
+    // The value rises by one up to the maximum and then stays there: a full bar never ends a run.
+    const Result<float> value = progressBar->readProperty(ProgressBar::Value);
+    const Result<float> maximum = progressBar->readProperty(ProgressBar::Maximum);
+    if (!value || !maximum)
+        return !value ? value.status() : maximum.status();
+    const float next = value.value() + 1.0f;
+    if (!std::isfinite(next))
+        return Status::fromErrno(QStringLiteral("advance the progress bar"), ERANGE);
+    return progressBar->writeProperty(ProgressBar::Value, std::min(next, maximum.value()));
+}
+
+MainWindow::Tick MainWindow::clearingTick(const QString &currentFile, const QByteArray &name)
+{
+    return untilFirstFailure<TickStep>({
+        {TickStep::ShowCurrentFile, [&] { return showCurrentFile(currentFile); }},
+        {TickStep::WritePath, [&] { return writePathLine(); }}, // the folder whose files go, not the typed text
+        {TickStep::Delete, [&] { return fileList->deleteFile(name); }},
+        {TickStep::ReRead, [&] { return fileList->refresh(); }},
+        {TickStep::Focus, [&] { return fileList->focus(); }},
+        {TickStep::WriteCount, [&] { return writeCountLine(); }},
+        {TickStep::AdvanceProgress, [&] { return advanceProgress(); }},
+    });
+}
+
+Status MainWindow::showCurrentFile(const QString &currentFile)
+{
+    if (Status shown = currentFileBox->setText(currentFile); !shown)
+        return shown;
+    return currentFileBox->setNote({}); // the last stop's reason belongs to the last stop
+}
+
+// Says in the current-file box why a run stopped, unless it stopped because it was done.
+Status MainWindow::explainStop(const Tick &tick, const QByteArray &name)
+{
+    if (tick.step == TickStep::Delete && name.isEmpty())
+        return done();
+    const QString prefix =
+        tick.step == TickStep::Delete ? QStringLiteral("Not deleted: ") : QStringLiteral("Stopped: ");
+    return currentFileBox->setNote(prefix + tick.failure.reason());
+}
+
+// A folder that is not there is not found; one that is there but cannot be read says why.
+Status MainWindow::reportNotLoaded(const Failure &failure)
+{
+    const bool missing =
+        failure.error == ENOENT || failure.error == ENOTDIR || failure.refusal == Refusal::NoFolderNamed;
+    const QString headline = missing ? QStringLiteral("This Folder Cannot Be Found, Make Sure The Path Is Correct!")
+                                     : QStringLiteral("This Folder Cannot Be Opened!");
+    return messageBox(headline +
+                          QStringLiteral("\n\nThe program could not %1: %2").arg(failure.operation, failure.reason()),
+                      QStringLiteral("Error"), MessageIcon::Information);
+}
+
+Status MainWindow::loadFolder(std::initializer_list<Statement> listing)
+{
+    ignoreAndContinue({[this] { return clearingTimer->setEnabled(false); }});
+    if (Status listed = untilFirstFailure(listing); !listed) {
+        (void)reportNotLoaded(listed.failure());
+        return listed;
+    }
+    ignoreAndContinue({
+        [this] { return currentFileBox->setNote({}); },
+        [this] { return writeCountLine(); },
+        [this] { return writePathLine(); },
+        [this] { return progressForNewFolder(); },
+    });
+    return {};
+}
+
+// Load (no trapping).
+void MainWindow::onLoad()
+{
+    noTrapping({
+        [this] { return fileList->setPath(platform::startFolder()); },
+        [this] { return writeCountLine(); },
+        [this] { return writePathLine(); },
+    });
+}
+
+// The close box ends the program, whatever other windows are loaded.
+void MainWindow::onCloseBox()
+{
+    windows().discardAll();
+}
+
+// "Clear Folder" (ignore and continue).
+void MainWindow::onClearClicked()
+{
+    ignoreAndContinue({
+        [this] { return writeCountLine(); },
+        [this] { return clearingTimer->setEnabled(true); },
+    });
+}
+
+// "Load Folder" (ignore and continue): the folder the folder box names, as typed, or exactly the
+// folder the program wrote there.
+void MainWindow::onLoadClicked()
+{
+    (void)loadFolder({[this] { return fileList->setPathFromText(folderBox->pathBytes()); }});
+}
+
+// "&Abort" (no trapping).
+void MainWindow::onAbortClicked()
+{
+    noTrapping({[this] { return clearingTimer->setEnabled(false); }});
+}
+
+// "Show Hidden Files".
+void MainWindow::onShowHiddenClicked()
+{
+    switchHiddenFiles(true);
+}
+
+// "Hide Hidden Files".
+void MainWindow::onHideHiddenClicked()
+{
+    switchHiddenFiles(false);
+}
+
+// The hidden-file switch (no trapping): the list re-read with hidden files shown or not, and the
+// switch's other button in place of the one pressed.
+void MainWindow::switchHiddenFiles(bool shown)
+{
+    noTrapping({
+        [=, this] { return fileList->setShowHidden(shown); },
+        [this] { return writeCountLine(); },
+        [this] { return writePathLine(); },
+        [=, this] { return showHiddenButton->setShown(!shown); },
+        [=, this] { return hideHiddenButton->setShown(shown); },
+    });
+}
+
+// "..." (no trapping).
+void MainWindow::onBrowseClicked()
+{
+    noTrapping({
+        [this] { return windows().main.hide(); },
+        [this] { return windows().browse.show(); },
+    });
+}
+
+// "Delete Folder" (go to recovery): the listed folder, never the folder box's text.
+void MainWindow::onDeleteFolderClicked()
+{
+    goToRecovery(
+        {
+            [this] { return fileList->removeFolder(); },
+            [] {
+                return messageBox(QStringLiteral("This Folder Has Been Removed"), QStringLiteral("Complete"),
+                                  MessageIcon::Exclamation);
+            },
+        },
+        [](const Failure &failure) {
+            return messageBox(
+                QStringLiteral("This Folder Cannot Be Removed, Make Sure This Folder Is Empty Before Deleting!"),
+                QStringLiteral("Error"), MessageIcon::Information, failure.describe());
+        });
+}
+
+// ">> My Files Aren't Being Deleted" (no trapping).
+void MainWindow::onFilesNotDeletedClicked()
+{
+    noTrapping({
+        [this] { return windows().troubleshooting.show(); },
+        [this] { return windows().main.hide(); },
+    });
+}
+
+// ">> The Program Isn't Working Properly" (no trapping).
+void MainWindow::onNotWorkingClicked()
+{
+    noTrapping({
+        [this] { return windows().support.show(); },
+        [this] { return windows().main.hide(); },
+    });
+}
+
+// Timer (go to recovery): the first failing step of a tick ends the run, with no message: the
+// current-file box, which names the file it stopped at, says why.
+void MainWindow::onTimer()
+{
+    const QByteArray name = fileList->entry(0);
+    const Tick tick = clearingTick(fileList->entryText(0), name);
+    if (!tick.stopped())
+        return;
+    noTrapping({
+        [&] { return explainStop(tick, name); },
+        [this] { return clearingTimer->setEnabled(false); },
+    });
+}
+
+} // namespace forms

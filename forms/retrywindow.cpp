@@ -1,0 +1,113 @@
+#include "retrywindow.h"
+
+#include "filesystem.h"
+#include "mainwindow.h"
+#include "messagebox.h"
+#include "windows.h"
+
+#include <QMap>
+
+#include <algorithm>
+
+namespace forms {
+
+using namespace runtime;
+
+RetryWindow::RetryWindow(Windows &windows) : Window(windows, windowLook) {}
+
+// Load (no trapping): starts the retry run, then takes the main window's icon.
+void RetryWindow::onLoad()
+{
+    noTrapping({
+        [this] { return retryTimer->setEnabled(true); },
+        [this] { return setIcon(windows().main->icon()); },
+    });
+}
+
+// "Close" (no trapping); the close box does the same. A run still going ends here, silently.
+void RetryWindow::onCloseClicked()
+{
+    windows().backToMain(windows().retry);
+}
+
+// Timer (go to recovery, the recovery being the end handling). A retry tick takes the first entry
+// not yet refused in this run and shows the entry count as the current file.
+void RetryWindow::onTimer()
+{
+    MainWindow &main = windows().main.touch();
+    const FileList &list = *main.fileList;
+    int next = 0;
+    while (next < list.count() && m_refused.contains(list.entry(next)))
+        ++next;
+    const QByteArray name = list.entry(next);
+
+    const MainWindow::Tick tick = main.clearingTick(QString::number(list.count()), name);
+    if (!tick.stopped()) {
+        ++m_removed;
+        return;
+    }
+    const bool deleteRefused = tick.step == MainWindow::TickStep::Delete;
+    if (deleteRefused && !name.isEmpty()) {
+        // A file that refuses is passed over for the rest of the run; a folder that cannot be
+        // reached any more ends it.
+        if (tick.failure.refusal == Refusal::NoLongerAtPath) {
+            endRun(false, tick.failure);
+            return;
+        }
+        if (Status readable = list.folder().checkReadable(); !readable) {
+            endRun(false, readable.failure());
+            return;
+        }
+        m_refused.insert(name, tick.failure);
+        return;
+    }
+    endRun(deleteRefused, tick.failure);
+}
+
+QString RetryWindow::details() const
+{
+    QString text =
+        m_removed == 1 ? QStringLiteral("1 file removed.") : QStringLiteral("%1 files removed.").arg(m_removed);
+    if (m_refused.isEmpty())
+        return text;
+    QMap<QString, QStringList> byReason;
+    for (auto left = m_refused.begin(); left != m_refused.end(); ++left)
+        byReason[left.value().reason()].append(fs::displayName(left.key()));
+    text += QStringLiteral("\n\nLeft in the folder:");
+    for (auto group = byReason.begin(); group != byReason.end(); ++group) {
+        QStringList names = group.value();
+        names.sort(Qt::CaseInsensitive);
+        text += QStringLiteral("\n\n%1 (%2):\n    ").arg(group.key()).arg(names.size()) +
+                names.join(QStringLiteral("\n    "));
+    }
+    return text;
+}
+
+// The end of the retry run (no trapping): the message tells whether every file left refused, and
+// the main window comes back created afresh. Where every file was refused for a reason of the
+// folder itself, nothing removable was removed: that is said as an error, with its reason.
+void RetryWindow::endRun(bool allTried, const Failure &failure)
+{
+    const auto folderRefused = [this] {
+        return !m_refused.isEmpty() && std::all_of(m_refused.begin(), m_refused.end(),
+                                                   [](const Failure &refusal) { return refusal.concernsFolder(); });
+    };
+    const Failure &cause = allTried && folderRefused() ? *m_refused.begin() : failure;
+    const bool success = allTried && !folderRefused();
+    noTrapping({
+        [this] { return retryTimer->setEnabled(false); },
+        [&] {
+            if (success)
+                return messageBox(QStringLiteral("All Removable Files Have Been Removed"), QStringLiteral("Success"),
+                                  MessageIcon::Exclamation, details());
+            return messageBox(
+                QStringLiteral("Not All Removable Files Could Be Removed!\n\nThe program could not %1: %2")
+                    .arg(cause.operation, cause.reason()),
+                QStringLiteral("Error"), MessageIcon::Information, details());
+        },
+        [this] { return windows().main.discard(); },
+        [this] { return windows().main.show(); },
+    });
+}
+
+} // namespace forms

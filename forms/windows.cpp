@@ -1,0 +1,33 @@
+#include "windows.h"
+
+#include "browsewindow.h"
+#include "mainwindow.h"
+#include "retrywindow.h"
+#include "supportwindow.h"
+#include "troubleshootingwindow.h"
+
+#include "failure.h"
+
+namespace forms {
+
+Windows::Windows(const Routing &routing)
+    : main(*this), troubleshooting(*this), retry(*this), browse(*this), support(*this), m_routing(routing)
+{
+}
+
+Windows::~Windows()
+{
+    // The windows go before the set does, so that nothing they run finds the set half gone.
+    setProgramEnd([] {});
+    discardAll();
+}
+
+void Windows::backToMain(runtime::WindowSlotBase &leaving)
+{
+    runtime::noTrapping({
+        [this] { return main.show(); },
+        [&leaving] { return leaving.discard(); },
+    });
+}
+
+} // namespace forms

@@ -1,0 +1,273 @@
+#include "mainwindow.h"
+#include "windowsfixture.h"
+
+#include <QDir>
+#include <QFontInfo>
+#include <QTest>
+
+using namespace forms;
+using runtime::ProgressBar;
+using testing::Folder;
+
+// The main window's layout, its Load, "Load Folder" and the hidden-file switch.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    testing::FreshWindows windows;
+
+    MainWindow &mainWindow() { return windows->main.touch(); }
+    float progress(int id) { return mainWindow().progressBar->readProperty(id).value(); }
+    void load(const QString &text)
+    {
+        (void)mainWindow().folderBox->setText(text);
+        mainWindow().loadButton->click();
+    }
+
+private Q_SLOTS:
+    void init() { windows.start(); }
+    void cleanup() { windows.finish(); }
+
+    void controlsStandWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("folderBox") << "folderBox" << QRect(8, 8, 377, 19);
+        QTest::newRow("browseButton") << "browseButton" << QRect(384, 8, 17, 17);
+        QTest::newRow("currentFileBox") << "currentFileBox" << QRect(8, 32, 393, 19);
+        QTest::newRow("clearButton") << "clearButton" << QRect(8, 56, 393, 17);
+        QTest::newRow("loadButton") << "loadButton" << QRect(8, 72, 393, 17);
+        QTest::newRow("fileList") << "fileList" << QRect(8, 112, 393, 110);
+        QTest::newRow("pathLine") << "pathLine" << QRect(8, 232, 393, 17);
+        QTest::newRow("abortButton") << "abortButton" << QRect(336, 232, 65, 17);
+        QTest::newRow("progressBar") << "progressBar" << QRect(8, 250, 393, 17);
+        QTest::newRow("abortHint") << "abortHint" << QRect(8, 272, 393, 17);
+        QTest::newRow("hiddenFilesNote") << "hiddenFilesNote" << QRect(8, 360, 393, 17);
+        QTest::newRow("showHiddenButton") << "showHiddenButton" << QRect(8, 376, 105, 17);
+        QTest::newRow("hideHiddenButton") << "hideHiddenButton" << QRect(8, 376, 105, 17);
+        QTest::newRow("deleteFolderButton") << "deleteFolderButton" << QRect(296, 376, 105, 17);
+        QTest::newRow("helpBoxTop") << "helpBoxTop" << QRect(8, 296, 393, 1);
+        QTest::newRow("helpBoxBottom") << "helpBoxBottom" << QRect(8, 352, 393, 1);
+        QTest::newRow("helpBoxLeft") << "helpBoxLeft" << QRect(8, 296, 1, 57);
+        QTest::newRow("helpBoxRight") << "helpBoxRight" << QRect(400, 296, 1, 57);
+    }
+
+    void controlsStandWhereTheLayoutPutsThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, pixels);
+        QCOMPARE(mainWindow().findChild<QWidget *>(name)->geometry(), pixels);
+    }
+
+    void autoSizedLabelsFitTheirCaptions()
+    {
+        MainWindow &f = mainWindow();
+        for (runtime::Label *label : {f.countLine, f.helpTitle, static_cast<runtime::Label *>(f.filesNotDeletedLink),
+                                      static_cast<runtime::Label *>(f.notWorkingLink)}) {
+            QVERIFY(label->autoSize());
+            QCOMPARE(label->size(), label->sizeHint());
+        }
+        QCOMPARE(f.countLine->pos(), QPoint(8, 96));
+        QCOMPARE(f.helpTitle->pos(), QPoint(24, 289));
+        QCOMPARE(f.filesNotDeletedLink->pos(), QPoint(16, 312));
+        QCOMPARE(f.notWorkingLink->pos(), QPoint(16, 328));
+        // " Help " straddles the top line of the box.
+        QVERIFY(f.helpTitle->geometry().top() < 296 && f.helpTitle->geometry().bottom() > 296);
+    }
+
+    void textsHaveTheirLook()
+    {
+        MainWindow &f = mainWindow();
+        QCOMPARE(f.abortButton->text(), QStringLiteral("&Abort"));
+        QCOMPARE(f.abortHint->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        for (runtime::LinkLabel *link : {f.filesNotDeletedLink, f.notWorkingLink}) {
+            QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            QVERIFY(link->font().underline());
+            QCOMPARE(link->cursor().hotSpot(), QPoint(12, 1));
+            QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
+        }
+        QVERIFY(!f.hiddenFilesNote->font().underline());
+        QCOMPARE(f.font().pointSizeF(), 8.25);
+        QCOMPARE(f.helpTitle->frameShape(), QFrame::Box);
+        QVERIFY(f.helpTitle->autoFillBackground());
+        QVERIFY(f.currentFileBox->isReadOnly());
+        QVERIFY(!f.folderBox->isReadOnly());
+        QVERIFY(!f.showHiddenButton->isHidden());
+        QVERIFY(f.hideHiddenButton->isHidden());
+        QVERIFY(!f.clearingTimer->enabled());
+        QCOMPARE(f.clearingTimer->interval(), 1);
+    }
+
+    void drawingOrderPutsControlsOverLabelsAndLabelsOverLines()
+    {
+        MainWindow &f = mainWindow();
+        const QObjectList order = f.children(); // bottom first
+        const auto at = [&](const char *name) { return order.indexOf(f.findChild<QObject *>(QLatin1String(name))); };
+        for (const char *line : {"helpBoxLeft", "helpBoxRight", "helpBoxTop", "helpBoxBottom"})
+            QVERIFY(at(line) < at("helpTitle"));
+        QVERIFY(at("pathLine") < at("abortButton"));
+        QVERIFY(at("countLine") < at("fileList"));
+    }
+
+    void tabOrderFollowsTheTabIndexes()
+    {
+        MainWindow &f = mainWindow();
+        const QList<QWidget *> expected = {f.folderBox,          f.clearButton, f.loadButton,       f.currentFileBox,
+                                           f.abortButton,        f.fileList,    f.showHiddenButton, f.browseButton,
+                                           f.deleteFolderButton, f.folderBox};
+        QWidget *at = f.folderBox;
+        for (QWidget *next : expected.mid(1)) {
+            do
+                at = at->nextInFocusChain();
+            while (at->focusPolicy() == Qt::NoFocus || at->isHidden() || at->parentWidget() != &f);
+            QCOMPARE(at, next);
+        }
+    }
+
+    void loadFolderListsATypedFolder_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("as it is") << "";
+        QTest::newRow("trailing separator") << "/";
+        QTest::newRow("two trailing separators") << "//";
+    }
+
+    void loadFolderListsATypedFolder()
+    {
+        QFETCH(QString, suffix);
+        Folder folder;
+        folder.files(3);
+        folder.file(".hidden");
+        folder.folder("sub");
+        mainWindow().currentFileBox->setText(QStringLiteral("untouched")).ok();
+        load(folder.text() + suffix);
+        QCOMPARE(mainWindow().fileList->path(), folder.path());
+        QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("3 Files Found Within The Folder"));
+        QCOMPARE(mainWindow().pathLine->caption(), folder.text());
+        QCOMPARE(mainWindow().folderBox->text(), folder.text() + suffix); // kept as typed
+        QCOMPARE(mainWindow().currentFileBox->text(), QStringLiteral("untouched"));
+        QCOMPARE(progress(ProgressBar::Maximum), 3.0f);
+        QCOMPARE(progress(ProgressBar::Value), 0.0f);
+    }
+
+    void loadFolderTakesARelativePathFromTheCurrentFolder()
+    {
+        Folder folder;
+        folder.folder("inner");
+        folder.file("inner/one");
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder.text());
+        load(QStringLiteral("inner"));
+        QDir::setCurrent(before);
+        QCOMPARE(mainWindow().fileList->path(), folder.at("inner"));
+        QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("1 Files Found Within The Folder"));
+    }
+
+    void loadFolderReportsAFolderItCannotLoad_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QString>("text");
+        const QString notFound = QStringLiteral("This Folder Cannot Be Found, Make Sure The Path Is Correct!\n\n");
+        const QString notOpened = QStringLiteral("This Folder Cannot Be Opened!\n\n");
+        QTest::newRow("missing") << "missing" << notFound + "The program could not read folder: it does not exist";
+        QTest::newRow("a file") << "plain" << notFound + "The program could not read folder: it is not a folder";
+        QTest::newRow("very long") << QString(5000, QLatin1Char('x'))
+                                   << notOpened + "The program could not read folder: the path is too long";
+        QTest::newRow("empty") << "<empty>" << notFound + "The program could not find folder: no folder is named";
+        QTest::newRow("unreadable") << "locked" << notOpened + "The program could not read folder: permission denied";
+    }
+
+    void loadFolderReportsAFolderItCannotLoad()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QString, text);
+        if (relative == QStringLiteral("locked") && testing::runningAsRoot())
+            QSKIP("root reads every folder whatever its permissions");
+        Folder before, other;
+        before.files(2);
+        other.file("plain");
+        other.folder("locked");
+        ::chmod(other.at("locked").constData(), 0);
+        load(before.text());
+        (void)mainWindow().progressBar->writeProperty(ProgressBar::Value, 1.0f);
+
+        testing::MessageBoxes boxes;
+        load(relative == QStringLiteral("<empty>") ? QString() : other.text() + QLatin1Char('/') + relative);
+        ::chmod(other.at("locked").constData(), 0755);
+
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.front().title, QStringLiteral("Error"));
+        QCOMPARE(boxes.seen.front().icon, QMessageBox::Information);
+        QCOMPARE(boxes.seen.front().text, text);
+        QCOMPARE(mainWindow().fileList->path(), before.path());
+        QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("2 Files Found Within The Folder"));
+        QCOMPARE(mainWindow().pathLine->caption(), before.text());
+        QCOMPARE(progress(ProgressBar::Maximum), 2.0f);
+        QCOMPARE(progress(ProgressBar::Value), 1.0f);
+    }
+
+    void hiddenFilesComeAndGoWithTheSwitch()
+    {
+        Folder folder;
+        folder.file(".one");
+        folder.file(".two");
+        folder.fifo(".system"); // hidden and system: never listed
+        load(folder.text());
+        MainWindow &f = mainWindow();
+        QCOMPARE(f.countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
+        f.showHiddenButton->click();
+        QCOMPARE(f.countLine->caption(), QStringLiteral("2 Files Found Within The Folder"));
+        QVERIFY(f.showHiddenButton->isHidden());
+        QVERIFY(!f.hideHiddenButton->isHidden());
+        QCOMPARE(progress(ProgressBar::Maximum), 0.0f); // the switch leaves the maximum alone
+        f.hideHiddenButton->click();
+        QCOMPARE(f.countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
+        QVERIFY(!f.showHiddenButton->isHidden());
+        QVERIFY(f.hideHiddenButton->isHidden());
+
+        // The setting stays as last switched when another folder is loaded.
+        f.showHiddenButton->click();
+        Folder second;
+        second.file(".x");
+        load(second.text());
+        QCOMPARE(f.countLine->caption(), QStringLiteral("1 Files Found Within The Folder"));
+    }
+
+    void countsAreTrueCountsBeyond32767()
+    {
+        Folder folder;
+        folder.files(32770);
+        load(folder.text());
+        QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("32770 Files Found Within The Folder"));
+        QCOMPARE(progress(ProgressBar::Maximum), 32770.0f);
+    }
+
+    void countLineHasNoSingularAndNoGrouping_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("0") << 0 << "0 Files Found Within The Folder";
+        QTest::newRow("1") << 1 << "1 Files Found Within The Folder";
+        QTest::newRow("12") << 12 << "12 Files Found Within The Folder";
+        QTest::newRow("40000") << 40000 << "40000 Files Found Within The Folder";
+    }
+
+    void countLineHasNoSingularAndNoGrouping()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, line);
+        QCOMPARE(MainWindow::countText(count), line);
+    }
+
+    void namesThatAreNotUtf8AreShownWithAReplacement()
+    {
+        Folder folder;
+        folder.file(QByteArray("caf\xe9", 4));
+        load(folder.text());
+        QCOMPARE(mainWindow().fileList->entry(0), QByteArray("caf\xe9", 4));
+        QCOMPARE(mainWindow().fileList->model()->index(0, 0).data().toString(), QStringLiteral("caf\uFFFD"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
