@@ -24,6 +24,7 @@ public:
     {
         QString text, title;
         QMessageBox::Icon icon;
+        QString details;
     };
 
     MessageBoxes()
@@ -41,7 +42,7 @@ private:
         if (!box || box == m_last)
             return;
         m_last = box;
-        seen.append({box->text(), box->windowTitle(), box->icon()});
+        seen.append({box->text(), box->windowTitle(), box->icon(), box->detailedText()});
         box->button(QMessageBox::Ok)->click();
     }
     QTimer m_poll;

@@ -1,0 +1,120 @@
+#include "mainwindow.h"
+#include "retrywindow.h"
+#include "troubleshootingwindow.h"
+#include "windowsfixture.h"
+
+#include <QTest>
+
+#include <sys/mount.h>
+
+using namespace forms;
+using testing::Folder;
+
+// What the user is told about the files a run leaves: the reason beside a stopped run, and the
+// list a retry run leaves behind.
+class ReasonsTest : public QObject
+{
+    Q_OBJECT
+
+    testing::FreshWindows windows;
+
+    MainWindow &mainWindow() { return windows->main.touch(); }
+    void load(const QByteArray &path)
+    {
+        (void)mainWindow().folderBox->setText(QString::fromUtf8(path));
+        mainWindow().loadButton->click();
+        QCOMPARE(mainWindow().fileList->path(), path);
+    }
+    // The retry run from the troubleshooting window, to its end box.
+    testing::MessageBoxes::Seen retryToItsEnd()
+    {
+        testing::MessageBoxes boxes;
+        mainWindow().filesNotDeletedLink->clicked();
+        windows->troubleshooting->removeOtherFilesButton->click();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!boxes.seen.isEmpty(), 20000); }();
+        return boxes.seen.isEmpty() ? testing::MessageBoxes::Seen{} : boxes.seen.front();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        windows.start();
+        (void)windows->main.show();
+    }
+    void cleanup() { windows.finish(); }
+
+    void stoppedRunSaysWhyBesideTheFile()
+    {
+        Folder folder;
+        folder.file("a");
+        folder.file("b.ro", 0444);
+        load(folder.path());
+        mainWindow().clearButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().clearingTimer->enabled(), 20000);
+        const runtime::TextBox *box = mainWindow().currentFileBox;
+        QCOMPARE(box->text(), QStringLiteral("b.ro"));
+        QCOMPARE(box->toolTip(), QStringLiteral("Not deleted: the file is read-only"));
+        QCOMPARE(box->accessibleDescription(), box->toolTip());
+        load(folder.path());
+        QCOMPARE(box->toolTip(), QString());
+        QCOMPARE(box->text(), QStringLiteral("b.ro")); // the name stays until the next tick
+    }
+
+    void retryRunListsWhatItLeft()
+    {
+        Folder folder;
+        for (const char *name : {"a", "c", "e"})
+            folder.file(name);
+        for (const char *name : {"b.ro", "d.ro"})
+            folder.file(name, 0444);
+        folder.fifo("fifo");
+        folder.file(".hidden");
+        load(folder.path());
+        mainWindow().showHiddenButton->click();
+
+        const auto end = retryToItsEnd();
+        QCOMPARE(end.title, QStringLiteral("Success"));
+        QCOMPARE(end.text, QStringLiteral("All Removable Files Have Been Removed"));
+        QCOMPARE(end.details, QStringLiteral("3 files removed.\n\nLeft in the folder:\n\n"
+                                             "the file is hidden (1):\n    .hidden\n\n"
+                                             "the file is read-only (2):\n    b.ro\n    d.ro"));
+        QVERIFY(!folder.exists("a") && !folder.exists("c") && !folder.exists("e"));
+    }
+
+    void retryRunOnAFolderThatRefusesEveryFileIsAnError()
+    {
+        Folder folder;
+        folder.folder("ro");
+        folder.files(3, "ro/file%d");
+        if (::mount(folder.at("ro").constData(), folder.at("ro").constData(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, folder.at("ro").constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            ::umount(folder.at("ro").constData());
+            QSKIP("mounting is not permitted here");
+        }
+        load(folder.at("ro"));
+        const auto end = retryToItsEnd();
+        ::umount(folder.at("ro").constData());
+        QCOMPARE(end.title, QStringLiteral("Error"));
+        QCOMPARE(end.text, QStringLiteral("Not All Removable Files Could Be Removed!\n\n"
+                                          "The program could not delete file: the file system is read-only"));
+        QVERIFY(end.details.startsWith(QStringLiteral("0 files removed.")));
+        QVERIFY(folder.exists("ro/file0"));
+    }
+
+    void deleteFolderSaysWhyItCannot()
+    {
+        Folder folder;
+        folder.folder("only-hidden");
+        folder.file("only-hidden/.keep");
+        load(folder.at("only-hidden"));
+        testing::MessageBoxes boxes;
+        mainWindow().deleteFolderButton->click();
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.front().text,
+                 QStringLiteral("This Folder Cannot Be Removed, Make Sure This Folder Is Empty Before Deleting!"));
+        QCOMPARE(boxes.seen.front().details, QStringLiteral("remove folder: the folder still holds hidden files"));
+    }
+};
+
+QTEST_MAIN(ReasonsTest)
+#include "tst_reasons.moc"
