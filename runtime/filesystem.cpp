@@ -303,10 +303,23 @@ Result<std::vector<Entry>> OpenFolder::listFiles(bool includeHidden) const
         return here;
     if (m_root)
         return std::vector<Entry>{};
-    return readFolder(m_fd, [includeHidden](int fd, const dirent &entry) {
+    return readFolder(m_fd, [includeHidden, dos = m_dos](int fd, const dirent &entry) {
         if (!includeHidden && isHiddenName(entry.d_name))
             return false;
-        return kindOf(fd, entry) == Kind::File;
+        if (kindOf(fd, entry) != Kind::File)
+            return false;
+        if (dos == DosSource::None)
+            return true;
+        // An entry whose attributes cannot be read is listed: the delete reads them again and
+        // refuses it with the reason.
+        const auto attributes = readDosAttributes(fd, entry.d_name, dos);
+        if (!attributes)
+            return true;
+        // ntfs-3g keeps every link made from Linux as a system file; a link is judged as a link.
+        const bool link = entry.d_type == DT_LNK;
+        if (attributes.value().system && !(link && dos == DosSource::NtfsXattr))
+            return false;
+        return includeHidden || !attributes.value().hidden;
     });
 }
 

@@ -1,0 +1,75 @@
+#include "mainwindow.h"
+#include "ntfsvolume.h"
+#include "troubleshootingwindow.h"
+#include "windowsfixture.h"
+
+#include <QTest>
+
+using namespace forms;
+
+namespace {
+constexpr quint32 ReadOnly = 0x01, Hidden = 0x02, System = 0x04;
+}
+
+// A folder on a Windows disk, whose files carry real DOS attributes: hidden files are listed only
+// with the switch and never deleted, system files never listed, read-only files never deleted.
+class DosFoldersTest : public QObject
+{
+    Q_OBJECT
+
+    testing::FreshWindows windows;
+
+    MainWindow &mainWindow() { return windows->main.touch(); }
+    QStringList listed()
+    {
+        QStringList names;
+        for (int i = 0; i < mainWindow().fileList->count(); ++i)
+            names.append(mainWindow().fileList->entryText(i));
+        return names;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        windows.start();
+        (void)windows->main.show();
+    }
+    void cleanup() { windows.finish(); }
+
+    void aRetryRunPassesOverWhatTheAttributesProtect()
+    {
+        testing::NtfsVolume volume;
+        if (!volume.mounted())
+            QSKIP(volume.unavailable());
+        for (const char *name : {"desktop.ini", "hidden", "plain", "read-only", "system", "thumbs"})
+            volume.file(name);
+        QVERIFY(::symlink("plain", volume.at("z-link").constData()) == 0);
+        QVERIFY(volume.setAttributes("desktop.ini", Hidden | System));
+        QVERIFY(volume.setAttributes("hidden", Hidden));
+        QVERIFY(volume.setAttributes("read-only", ReadOnly));
+        QVERIFY(volume.setAttributes("system", System));
+
+        (void)mainWindow().folderBox->setText(QString::fromUtf8(volume.path()));
+        QTest::mouseClick(mainWindow().loadButton, Qt::LeftButton);
+        QCOMPARE(listed(), (QStringList{"plain", "read-only", "thumbs", "z-link"}));
+        QTest::mouseClick(mainWindow().showHiddenButton, Qt::LeftButton);
+        QCOMPARE(listed(), (QStringList{"hidden", "plain", "read-only", "thumbs", "z-link"}));
+
+        testing::MessageBoxes boxes;
+        mainWindow().filesNotDeletedLink->clicked();
+        windows->troubleshooting->removeOtherFilesButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.seen.isEmpty(), 20000);
+        QCOMPARE(boxes.seen.front().title, QStringLiteral("Success"));
+        QCOMPARE(boxes.seen.front().details,
+                 QStringLiteral("3 files removed.\n\nLeft in the folder:\n\n"
+                                "the file has the hidden attribute (1):\n    hidden\n\n"
+                                "the file has the read-only attribute (1):\n    read-only"));
+        for (const char *kept : {"desktop.ini", "hidden", "read-only", "system"})
+            QVERIFY2(::access(volume.at(kept).constData(), F_OK) == 0, kept);
+        for (const char *gone : {"plain", "thumbs", "z-link"})
+            QVERIFY2(::access(volume.at(gone).constData(), F_OK) != 0, gone);
+    }
+};
+
+QTEST_MAIN(DosFoldersTest)
+#include "tst_dosfolders.moc"
