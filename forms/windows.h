@@ -1,15 +1,19 @@
 #pragma once
 
-// The program is five windows driven by the events of their controls. Each window is one unit in
-// forms/ (its layout table and its handlers) and a single shared instance in the window set below;
-// every window is created with the set and reaches the others through it. Touching a window loads
-// it (creating it from its layout and running its Load handler); showing it loads it and makes it
+// The program is five windows driven by the events of their controls, each a single shared
+// instance in the window set below: the main window (MainWindow), the two help windows
+// (TroubleshootingWindow, SupportWindow), the retry run's window (RetryWindow) and the browse
+// window (BrowseWindow). Each is one unit in forms/: its header holds its layout table, each row
+// initialising the member that holds its control (window.h), and its source its handlers. Every
+// window is created with this set and reaches the others through it. Touching a window loads it
+// (creating it from its layout and running its Load handler); showing it loads it and makes it
 // visible; discarding it destroys it with all its state. The program keeps no state outside the
 // windows' controls.
 //
-// Which handler each control event goes to is the set's Routing, handed to it by app/ (routing.cpp),
-// which routes every window as it is created; nothing else reacts to events. The dependencies run
-// one way: app/ (start-up and routing) -> forms/ (the windows and this set) -> runtime/.
+// Which handler each control event goes to is the set's Routing: app/routing.cpp supplies it at
+// start-up, and the set routes every window as it creates it; nothing else reacts to events. So
+// the dependencies run one way: app/ (start-up, routing) -> forms/ (the windows and this set) ->
+// runtime/ (our form runtime over Qt, and the file system).
 
 #include "windowset.h"
 

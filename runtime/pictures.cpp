@@ -17,18 +17,6 @@ QByteArray resourceBytes(const char *path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-namespace {
-
-// One image of an icon or cursor file (a bitmap header, a palette up to 8 bits a pixel, the colour
-// rows bottom-up and the transparency mask), read here rather than by Qt's image plugin so that
-// start-up loads no plugin for the two pictures the main window shows at once.
-struct IconImage
-{
-    QImage image;
-    int bits = 0;
-    int hotX = 0, hotY = 0;
-};
-
 QList<IconImage> readIconFile(const QByteArray &bytes)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
@@ -76,6 +64,8 @@ QList<IconImage> readIconFile(const QByteArray &bytes)
     return images;
 }
 
+namespace {
+
 // Kept for the life of the application, which owns the pictures' platform resources.
 class CursorCache : public QObject
 {
@@ -108,7 +98,6 @@ QCursor handCursor()
         return cache->cursor;
     auto *cache = new CursorCache(qApp);
     cache->setObjectName(QLatin1String(name));
-    // A cursor file keeps the hot spot where an icon's directory entry keeps planes and bit count.
     const QList<IconImage> images = readIconFile(resourceBytes(":/quendal/hand.cur"));
     cache->cursor = images.isEmpty()
                         ? QCursor(Qt::PointingHandCursor)

@@ -5,11 +5,11 @@
 
 #include "browsewindow.h"
 #include "controls.h"
+#include "fixture.h"
 #include "mainwindow.h"
 #include "retrywindow.h"
 #include "supportwindow.h"
 #include "troubleshootingwindow.h"
-#include "windowsfixture.h"
 
 #include <QFontMetrics>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 #include "browsewindow.h"
 #include "drives.h"
-#include "mainwindow.h"
-#include "windowsfixture.h"
+#include "fixture.h"
 
 #include <QTest>
 
 using namespace forms;
 using runtime::ProgressBar;
+using testing::click;
 using testing::Folder;
 
 // The browse window: its folder list, its drive list and "OK" handing the folder to MainWindow.
@@ -16,7 +16,7 @@ class BrowseTest : public QObject
 
     testing::FreshWindows windows;
 
-    MainWindow &mainWindow() { return windows->main.touch(); }
+    MainWindow &mainWindow() { return windows.mainWindow(); }
     BrowseWindow &browseWindow() { return windows->browse.touch(); }
     QStringList texts() const
     {
@@ -41,7 +41,7 @@ class BrowseTest : public QObject
     }
     void browse()
     {
-        mainWindow().browseButton->click();
+        click(mainWindow().browseButton);
         QVERIFY(browseWindow().isVisible());
         QVERIFY(!mainWindow().isVisible());
     }
@@ -118,7 +118,7 @@ private Q_SLOTS:
         (void)mainWindow().progressBar->writeProperty(ProgressBar::Value, 7.0f);
         browse();
         QVERIFY(browseWindow().folderList->open(root ? QByteArray("/") : folder.path()).ok());
-        browseWindow().okButton->click();
+        click(browseWindow().okButton);
 
         const QString path = root ? QStringLiteral("/") : folder.text();
         QVERIFY(mainWindow().isVisible());
@@ -141,7 +141,7 @@ private Q_SLOTS:
         browse();
         BrowseWindow *first = &browseWindow();
         QVERIFY(first->folderList->open(folder.at("kept")).ok());
-        first->okButton->click();
+        click(first->okButton);
         browse();
         QCOMPARE(&browseWindow(), first);
         QCOMPARE(browseWindow().folderList->path(), folder.at("kept"));
@@ -152,14 +152,13 @@ private Q_SLOTS:
         Folder before, parent;
         before.files(2);
         parent.folder("gone");
-        (void)mainWindow().folderBox->setText(before.text());
-        mainWindow().loadButton->click();
+        windows.load(before.text());
         browse();
         QVERIFY(browseWindow().folderList->open(parent.at("gone")).ok());
         ::rmdir(parent.at("gone").constData());
 
         testing::MessageBoxes boxes;
-        browseWindow().okButton->click();
+        click(browseWindow().okButton);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Error"));
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Information);
@@ -174,13 +173,12 @@ private Q_SLOTS:
     {
         Folder running, other;
         running.files(1000);
-        (void)mainWindow().folderBox->setText(running.text());
-        mainWindow().loadButton->click();
-        mainWindow().clearButton->click();
+        windows.load(running.text());
+        click(mainWindow().clearButton);
         QTRY_VERIFY(mainWindow().fileList->count() < 1000);
         browse();
         QVERIFY(browseWindow().folderList->open(other.path()).ok());
-        browseWindow().okButton->click();
+        click(browseWindow().okButton);
         QVERIFY(!mainWindow().clearingTimer->enabled());
         QVERIFY(running.exists("file00999"));
     }
@@ -193,15 +191,16 @@ private Q_SLOTS:
         BrowseWindow &f = browseWindow();
         f.driveList->setDrives(
             {{"/", {}, {}}, {drive.path(), QStringLiteral("USB"), {}}, {drive.at("unplugged"), {}, {}}});
-        f.driveList->setCurrentIndex(1);
-        Q_EMIT f.driveList->changed();
+        f.driveList->showDriveOf("/");
+        // The user steps down the list with the arrow key, choosing each drive in turn.
+        QTest::keyClick(f.driveList, Qt::Key_Down);
+        QCOMPARE(f.driveList->currentIndex(), 1);
         QCOMPARE(f.folderList->path(), drive.path());
         QCOMPARE(texts(), (QStringList{QString::fromLocal8Bit(drive.path()), "inside"}));
         QVERIFY(f.driveList->currentText().contains(QStringLiteral("USB")));
 
         testing::MessageBoxes boxes;
-        f.driveList->setCurrentIndex(2);
-        Q_EMIT f.driveList->changed();
+        QTest::keyClick(f.driveList, Qt::Key_Down);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Error"));
         QCOMPARE(f.driveList->currentIndex(), 1);

@@ -1,10 +1,10 @@
-#include "mainwindow.h"
-#include "windowsfixture.h"
+#include "fixture.h"
 
 #include <QTest>
 
 using namespace forms;
 using runtime::ProgressBar;
+using testing::click;
 using testing::Folder;
 
 // The timed clearing run, its stop conditions and abort, and "Delete Folder".
@@ -14,17 +14,11 @@ class ClearingTest : public QObject
 
     testing::FreshWindows windows;
 
-    MainWindow &mainWindow() { return windows->main.touch(); }
-    float progress(int id) { return mainWindow().progressBar->readProperty(id).value(); }
-    void load(const Folder &folder)
-    {
-        (void)mainWindow().folderBox->setText(folder.text());
-        mainWindow().loadButton->click();
-    }
+    MainWindow &mainWindow() { return windows.mainWindow(); }
     // Clicks "Clear Folder" and waits for the run to end by itself.
     void runToItsEnd()
     {
-        mainWindow().clearButton->click();
+        click(mainWindow().clearButton);
         QVERIFY(mainWindow().clearingTimer->enabled());
         QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().clearingTimer->enabled(), 20000);
     }
@@ -41,14 +35,14 @@ private Q_SLOTS:
     {
         Folder folder;
         folder.files(25);
-        load(folder);
+        windows.load(folder);
         runToItsEnd();
         for (int i = 0; i < 25; ++i)
             QVERIFY(!folder.exists(QString::asprintf("file%05d", i).toLatin1()));
         QCOMPARE(mainWindow().currentFileBox->text(), QString());
         QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
-        QCOMPARE(progress(ProgressBar::Value), 25.0f);
-        QCOMPARE(progress(ProgressBar::Maximum), 25.0f);
+        QCOMPARE(windows.progress(ProgressBar::Value), 25.0f);
+        QCOMPARE(windows.progress(ProgressBar::Maximum), 25.0f);
         QCOMPARE(mainWindow().pathLine->caption(), folder.text());
         QCOMPARE(mainWindow().focusWidget(), mainWindow().fileList);
     }
@@ -77,9 +71,9 @@ private Q_SLOTS:
         folder.file(".hidden");
         folder.fifo("fifo");
         folder.folder("sub");
-        load(folder);
+        windows.load(folder);
         if (hidden)
-            mainWindow().showHiddenButton->click();
+            click(mainWindow().showHiddenButton);
         runToItsEnd();
 
         QCOMPARE(mainWindow().fileList->entry(0), stopsAt);
@@ -98,12 +92,12 @@ private Q_SLOTS:
     {
         Folder folder;
         folder.file(".hidden");
-        load(folder);
+        windows.load(folder);
         (void)mainWindow().currentFileBox->setText(QStringLiteral("before"));
         runToItsEnd();
         QCOMPARE(mainWindow().currentFileBox->text(), QString());
         QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
-        QCOMPARE(progress(ProgressBar::Value), 0.0f);
+        QCOMPARE(windows.progress(ProgressBar::Value), 0.0f);
         QVERIFY(folder.exists(".hidden"));
     }
 
@@ -111,18 +105,18 @@ private Q_SLOTS:
     {
         Folder folder;
         folder.files(3);
-        load(folder);
+        windows.load(folder);
         folder.files(8, "more%02d"); // arrived after loading: more files than the maximum
         runToItsEnd();
         QCOMPARE(mainWindow().fileList->count(), 0);
-        QCOMPARE(progress(ProgressBar::Value), 3.0f);
+        QCOMPARE(windows.progress(ProgressBar::Value), 3.0f);
     }
 
     void pathLineShowsTheListedFolderNotTheTypedText()
     {
         Folder folder;
         folder.files(2);
-        load(folder);
+        windows.load(folder);
         (void)mainWindow().folderBox->setText(QStringLiteral("/somewhere/else"));
         runToItsEnd();
         QCOMPARE(mainWindow().pathLine->caption(), folder.text());
@@ -141,15 +135,15 @@ private Q_SLOTS:
         QFETCH(bool, byKey);
         Folder folder;
         folder.files(1000);
-        load(folder);
+        windows.load(folder);
         QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
-        mainWindow().clearButton->click();
+        click(mainWindow().clearButton);
         QTRY_VERIFY(mainWindow().fileList->count() < 1000);
         if (byKey) {
             mainWindow().folderBox->setFocus();
             QTest::keyClick(mainWindow().windowHandle(), Qt::Key_A, Qt::AltModifier);
         } else {
-            mainWindow().abortButton->click();
+            click(mainWindow().abortButton);
         }
         QVERIFY(!mainWindow().clearingTimer->enabled());
         const int left = mainWindow().fileList->count();
@@ -158,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(mainWindow().fileList->count(), left);
         // Each tick was whole: the list, the count line and the bar agree.
         QCOMPARE(mainWindow().countLine->caption(), MainWindow::countText(left));
-        QCOMPARE(progress(ProgressBar::Value), float(1000 - left));
+        QCOMPARE(windows.progress(ProgressBar::Value), float(1000 - left));
     }
 
     void loadingAFolderStopsARun()
@@ -166,10 +160,10 @@ private Q_SLOTS:
         Folder first, second;
         first.files(1000);
         second.files(5);
-        load(first);
-        mainWindow().clearButton->click();
+        windows.load(first);
+        click(mainWindow().clearButton);
         QTRY_VERIFY(first.exists("file00000") == false);
-        load(second);
+        windows.load(second);
         QVERIFY(!mainWindow().clearingTimer->enabled());
         QTest::qWait(20);
         QCOMPARE(mainWindow().fileList->count(), 5);
@@ -180,8 +174,8 @@ private Q_SLOTS:
     {
         Folder folder;
         folder.files(10);
-        load(folder);
-        mainWindow().clearButton->click();
+        windows.load(folder);
+        click(mainWindow().clearButton);
         (void)windows->main.hide();
         QTRY_VERIFY(!mainWindow().clearingTimer->enabled());
         QCOMPARE(mainWindow().fileList->count(), 0);
@@ -191,12 +185,10 @@ private Q_SLOTS:
     {
         Folder parent;
         parent.folder("inner");
-        for (int i = 0; i < 1000; ++i)
-            parent.file("inner/f" + QByteArray::number(i));
-        (void)mainWindow().folderBox->setText(QString::fromLocal8Bit(parent.at("inner")));
-        mainWindow().loadButton->click();
+        parent.files(1000, "inner/f%05d");
+        windows.load(QString::fromLocal8Bit(parent.at("inner")));
         QCOMPARE(mainWindow().fileList->count(), 1000);
-        mainWindow().clearButton->click();
+        click(mainWindow().clearButton);
         QTRY_VERIFY(mainWindow().fileList->count() < 1000);
         ::rename(parent.at("inner").constData(), parent.at("moved").constData());
         QTRY_VERIFY(!mainWindow().clearingTimer->enabled());
@@ -208,7 +200,7 @@ private Q_SLOTS:
         Folder folder;
         folder.file("a");
         folder.file("b");
-        load(folder);
+        windows.load(folder);
         ::unlink(folder.at("a").constData());
         folder.folder("a");
         folder.file("a/inside");
@@ -238,13 +230,12 @@ private Q_SLOTS:
             parent.folder("target/" + content.chopped(1));
         else if (!content.isEmpty())
             parent.file("target/" + content);
-        (void)mainWindow().folderBox->setText(QString::fromLocal8Bit(parent.at("target")));
-        mainWindow().loadButton->click();
+        windows.load(QString::fromLocal8Bit(parent.at("target")));
         (void)mainWindow().folderBox->setText(typed.text()); // typed, not loaded: has no bearing
         const QString countLine = mainWindow().countLine->caption();
 
         testing::MessageBoxes boxes;
-        mainWindow().deleteFolderButton->click();
+        click(mainWindow().deleteFolderButton);
         QCOMPARE(boxes.seen.size(), 1);
         if (removed) {
             QCOMPARE(boxes.seen[0].text, QStringLiteral("This Folder Has Been Removed"));
@@ -262,17 +253,16 @@ private Q_SLOTS:
         QCOMPARE(mainWindow().countLine->caption(), countLine);
 
         // A second click finds the folder gone, or still full: the failure message.
-        mainWindow().deleteFolderButton->click();
+        click(mainWindow().deleteFolderButton);
         QCOMPARE(boxes.seen.size(), 2);
         QCOMPARE(boxes.seen[1].title, QStringLiteral("Error"));
     }
 
     void deleteFolderAtTheRootRemovesNothing()
     {
-        (void)mainWindow().folderBox->setText(QStringLiteral("/"));
-        mainWindow().loadButton->click();
+        windows.load(QStringLiteral("/"));
         testing::MessageBoxes boxes;
-        mainWindow().deleteFolderButton->click();
+        click(mainWindow().deleteFolderButton);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Error"));
         QVERIFY(QFileInfo::exists(QStringLiteral("/")));

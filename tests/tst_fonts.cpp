@@ -1,6 +1,6 @@
 #include "captions.h"
+#include "fixture.h"
 #include "form.h"
-#include "windowsfixture.h"
 
 #include <QApplication>
 #include <QFile>

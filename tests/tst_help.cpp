@@ -1,13 +1,13 @@
-#include "mainwindow.h"
+#include "fixture.h"
 #include "retrywindow.h"
 #include "supportwindow.h"
 #include "troubleshootingwindow.h"
-#include "windowsfixture.h"
 
 #include <QTest>
 
 using namespace forms;
 using runtime::ProgressBar;
+using testing::click;
 using testing::Folder;
 
 // The help windows: the troubleshooting window, the retry run and the support window.
@@ -18,23 +18,25 @@ class HelpTest : public QObject
     testing::FreshWindows windows;
     int programEnds = 0;
 
-    MainWindow &mainWindow() { return windows->main.touch(); }
-    void load(const Folder &folder)
-    {
-        (void)mainWindow().folderBox->setText(folder.text());
-        mainWindow().loadButton->click();
-    }
+    MainWindow &mainWindow() { return windows.mainWindow(); }
     // From the main window to the troubleshooting window to "Remove Other Files From Folder".
     void startRetryRun()
     {
-        mainWindow().onFilesNotDeletedClicked();
+        click(mainWindow().filesNotDeletedLink);
         QVERIFY(windows->troubleshooting->isVisible());
         QVERIFY(!mainWindow().isVisible());
-        windows->troubleshooting->removeOtherFilesButton->click();
+        click(windows->troubleshooting->removeOtherFilesButton);
         QVERIFY(!windows->troubleshooting.loaded());
         QVERIFY(windows->retry->isVisible());
     }
     void waitForTheEnd() { QTRY_VERIFY_WITH_TIMEOUT(!windows->retry->retryTimer->enabled(), 20000); }
+    // A whole retry run, which ends with one message box.
+    void runRetryToItsEnd(const testing::MessageBoxes &boxes)
+    {
+        startRetryRun();
+        waitForTheEnd();
+        QTRY_COMPARE(boxes.seen.size(), 1);
+    }
     void expectAFreshMainWindow()
     {
         QVERIFY(windows->retry.loaded());
@@ -64,8 +66,8 @@ private Q_SLOTS:
     {
         Folder folder;
         folder.files(2);
-        load(folder);
-        mainWindow().onFilesNotDeletedClicked();
+        windows.load(folder);
+        click(mainWindow().filesNotDeletedLink);
         TroubleshootingWindow &f = windows->troubleshooting.touch();
         QCOMPARE(f.focusWidget(), f.removeOtherFilesButton);
         QCOMPARE(f.removeOtherFilesButton->geometry(), QRect(8, 176, 345, 17));
@@ -86,12 +88,10 @@ private Q_SLOTS:
         folder.file("a-read-only", 0444);
         folder.file(".hidden");
         folder.files(20);
-        load(folder);
-        mainWindow().showHiddenButton->click(); // hidden files listed: the hidden one refuses too
+        windows.load(folder);
+        click(mainWindow().showHiddenButton); // hidden files listed: the hidden one refuses too
         testing::MessageBoxes boxes;
-        startRetryRun();
-        waitForTheEnd();
-        QTRY_COMPARE(boxes.seen.size(), 1);
+        runRetryToItsEnd(boxes);
         QCOMPARE(boxes.seen[0].text, QStringLiteral("All Removable Files Have Been Removed"));
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Success"));
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
@@ -105,11 +105,9 @@ private Q_SLOTS:
     void retryRunOnAnEmptyList()
     {
         Folder folder;
-        load(folder);
+        windows.load(folder);
         testing::MessageBoxes boxes;
-        startRetryRun();
-        waitForTheEnd();
-        QTRY_COMPARE(boxes.seen.size(), 1);
+        runRetryToItsEnd(boxes);
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Success"));
         expectAFreshMainWindow();
     }
@@ -118,10 +116,8 @@ private Q_SLOTS:
     {
         Folder parent;
         parent.folder("inner");
-        for (int i = 0; i < 1000; ++i)
-            parent.file("inner/f" + QByteArray::number(i));
-        (void)mainWindow().folderBox->setText(QString::fromLocal8Bit(parent.at("inner")));
-        mainWindow().loadButton->click();
+        parent.files(1000, "inner/f%05d");
+        windows.load(QString::fromLocal8Bit(parent.at("inner")));
         testing::MessageBoxes boxes;
         startRetryRun();
         QTRY_VERIFY(mainWindow().fileList->count() < 1000);
@@ -137,11 +133,11 @@ private Q_SLOTS:
     {
         Folder folder;
         folder.files(1000);
-        load(folder);
+        windows.load(folder);
         testing::MessageBoxes boxes;
         startRetryRun();
         QTRY_VERIFY(mainWindow().fileList->count() < 1000);
-        windows->retry->closeButton->click();
+        click(windows->retry->closeButton);
         QVERIFY(!windows->retry.loaded());
         QVERIFY(mainWindow().isVisible());
         const int left = mainWindow().fileList->count();
@@ -155,23 +151,21 @@ private Q_SLOTS:
     void anEndedRetryWindowIsOnlyBroughtToTheFront()
     {
         Folder folder;
-        load(folder);
+        windows.load(folder);
         testing::MessageBoxes boxes;
-        startRetryRun();
-        waitForTheEnd();
-        QTRY_COMPARE(boxes.seen.size(), 1);
+        runRetryToItsEnd(boxes);
         RetryWindow *ended = &windows->retry.touch();
         Folder again;
         again.files(3);
-        load(again);
-        mainWindow().onFilesNotDeletedClicked();
-        windows->troubleshooting->removeOtherFilesButton->click();
+        windows.load(again);
+        click(mainWindow().filesNotDeletedLink);
+        click(windows->troubleshooting->removeOtherFilesButton);
         QCOMPARE(&windows->retry.touch(), ended);
         QTest::qWait(20);
         QVERIFY(!ended->retryTimer->enabled());
         QCOMPARE(mainWindow().fileList->count(), 3); // no new run
         QVERIFY(!mainWindow().isVisible());
-        ended->closeButton->click();
+        click(ended->closeButton);
         QVERIFY(mainWindow().isVisible());
         QVERIFY(!windows->retry.loaded());
     }
@@ -181,16 +175,14 @@ private Q_SLOTS:
         Folder folder;
         folder.file("a-read-only", 0444);
         folder.files(200);
-        load(folder);
+        windows.load(folder);
         testing::MessageBoxes boxes;
         // The read-only file stops a clearing run at its first tick; its timer is kept going by hand
         // so that both runs tick side by side.
-        mainWindow().clearButton->click();
+        click(mainWindow().clearButton);
         QTRY_VERIFY(!mainWindow().clearingTimer->enabled());
         (void)mainWindow().clearingTimer->setEnabled(true);
-        startRetryRun();
-        waitForTheEnd();
-        QTRY_COMPARE(boxes.seen.size(), 1);
+        runRetryToItsEnd(boxes);
         QVERIFY(!mainWindow().clearingTimer->enabled());
         QCOMPARE(mainWindow().fileList->path(), QByteArray("/"));
     }
@@ -199,7 +191,7 @@ private Q_SLOTS:
     {
         Folder folder;
         folder.files(400);
-        load(folder);
+        windows.load(folder);
         startRetryRun();
         (void)windows->main.show();
         mainWindow().close();
@@ -209,7 +201,7 @@ private Q_SLOTS:
 
     void supportWindowShowsTheHostNameOverTheGap()
     {
-        mainWindow().onNotWorkingClicked();
+        click(mainWindow().notWorkingLink);
         SupportWindow &f = windows->support.touch();
         QVERIFY(f.isVisible());
         QVERIFY(!mainWindow().isVisible());

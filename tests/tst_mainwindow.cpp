@@ -1,5 +1,4 @@
-#include "mainwindow.h"
-#include "windowsfixture.h"
+#include "fixture.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -7,6 +6,7 @@
 
 using namespace forms;
 using runtime::ProgressBar;
+using testing::click;
 using testing::Folder;
 
 // The main window's layout, its Load, "Load Folder" and the hidden-file switch.
@@ -16,12 +16,15 @@ class MainWindowTest : public QObject
 
     testing::FreshWindows windows;
 
-    MainWindow &mainWindow() { return windows->main.touch(); }
-    float progress(int id) { return mainWindow().progressBar->readProperty(id).value(); }
-    void load(const QString &text)
+    MainWindow &mainWindow() { return windows.mainWindow(); }
+    // The list, the count line, the path line and the progress bar describe `folder`.
+    void expectListed(const Folder &folder, int count, float progressValue)
     {
-        (void)mainWindow().folderBox->setText(text);
-        mainWindow().loadButton->click();
+        QCOMPARE(mainWindow().fileList->path(), folder.path());
+        QCOMPARE(mainWindow().countLine->caption(), MainWindow::countText(count));
+        QCOMPARE(mainWindow().pathLine->caption(), folder.text());
+        QCOMPARE(windows.progress(ProgressBar::Maximum), float(count));
+        QCOMPARE(windows.progress(ProgressBar::Value), progressValue);
     }
 
 private Q_SLOTS:
@@ -140,14 +143,10 @@ private Q_SLOTS:
         folder.file(".hidden");
         folder.folder("sub");
         mainWindow().currentFileBox->setText(QStringLiteral("untouched")).ok();
-        load(folder.text() + suffix);
-        QCOMPARE(mainWindow().fileList->path(), folder.path());
-        QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("3 Files Found Within The Folder"));
-        QCOMPARE(mainWindow().pathLine->caption(), folder.text());
+        windows.load(folder.text() + suffix);
+        expectListed(folder, 3, 0.0f);
         QCOMPARE(mainWindow().folderBox->text(), folder.text() + suffix); // kept as typed
         QCOMPARE(mainWindow().currentFileBox->text(), QStringLiteral("untouched"));
-        QCOMPARE(progress(ProgressBar::Maximum), 3.0f);
-        QCOMPARE(progress(ProgressBar::Value), 0.0f);
     }
 
     void loadFolderTakesARelativePathFromTheCurrentFolder()
@@ -157,7 +156,7 @@ private Q_SLOTS:
         folder.file("inner/one");
         const QString before = QDir::currentPath();
         QDir::setCurrent(folder.text());
-        load(QStringLiteral("inner"));
+        windows.load(QStringLiteral("inner"));
         QDir::setCurrent(before);
         QCOMPARE(mainWindow().fileList->path(), folder.at("inner"));
         QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("1 Files Found Within The Folder"));
@@ -188,22 +187,18 @@ private Q_SLOTS:
         other.file("plain");
         other.folder("locked");
         ::chmod(other.at("locked").constData(), 0);
-        load(before.text());
+        windows.load(before.text());
         (void)mainWindow().progressBar->writeProperty(ProgressBar::Value, 1.0f);
 
         testing::MessageBoxes boxes;
-        load(relative == QStringLiteral("<empty>") ? QString() : other.text() + QLatin1Char('/') + relative);
+        windows.load(relative == QStringLiteral("<empty>") ? QString() : other.text() + QLatin1Char('/') + relative);
         ::chmod(other.at("locked").constData(), 0755);
 
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen.front().title, QStringLiteral("Error"));
         QCOMPARE(boxes.seen.front().icon, QMessageBox::Information);
         QCOMPARE(boxes.seen.front().text, text);
-        QCOMPARE(mainWindow().fileList->path(), before.path());
-        QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("2 Files Found Within The Folder"));
-        QCOMPARE(mainWindow().pathLine->caption(), before.text());
-        QCOMPARE(progress(ProgressBar::Maximum), 2.0f);
-        QCOMPARE(progress(ProgressBar::Value), 1.0f);
+        expectListed(before, 2, 1.0f); // as before
     }
 
     void hiddenFilesComeAndGoWithTheSwitch()
@@ -212,24 +207,24 @@ private Q_SLOTS:
         folder.file(".one");
         folder.file(".two");
         folder.fifo(".system"); // hidden and system: never listed
-        load(folder.text());
+        windows.load(folder.text());
         MainWindow &f = mainWindow();
         QCOMPARE(f.countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
-        f.showHiddenButton->click();
+        click(f.showHiddenButton);
         QCOMPARE(f.countLine->caption(), QStringLiteral("2 Files Found Within The Folder"));
         QVERIFY(f.showHiddenButton->isHidden());
         QVERIFY(!f.hideHiddenButton->isHidden());
-        QCOMPARE(progress(ProgressBar::Maximum), 0.0f); // the switch leaves the maximum alone
-        f.hideHiddenButton->click();
+        QCOMPARE(windows.progress(ProgressBar::Maximum), 0.0f); // the switch leaves the maximum alone
+        click(f.hideHiddenButton);
         QCOMPARE(f.countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
         QVERIFY(!f.showHiddenButton->isHidden());
         QVERIFY(f.hideHiddenButton->isHidden());
 
         // The setting stays as last switched when another folder is loaded.
-        f.showHiddenButton->click();
+        click(f.showHiddenButton);
         Folder second;
         second.file(".x");
-        load(second.text());
+        windows.load(second.text());
         QCOMPARE(f.countLine->caption(), QStringLiteral("1 Files Found Within The Folder"));
     }
 
@@ -237,9 +232,9 @@ private Q_SLOTS:
     {
         Folder folder;
         folder.files(32770);
-        load(folder.text());
+        windows.load(folder.text());
         QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("32770 Files Found Within The Folder"));
-        QCOMPARE(progress(ProgressBar::Maximum), 32770.0f);
+        QCOMPARE(windows.progress(ProgressBar::Maximum), 32770.0f);
     }
 
     void countLineHasNoSingularAndNoGrouping_data()
@@ -263,9 +258,9 @@ private Q_SLOTS:
     {
         Folder folder;
         folder.file(QByteArray("caf\xe9", 4));
-        load(folder.text());
+        windows.load(folder.text());
         QCOMPARE(mainWindow().fileList->entry(0), QByteArray("caf\xe9", 4));
-        QCOMPARE(mainWindow().fileList->model()->index(0, 0).data().toString(), QStringLiteral("caf\uFFFD"));
+        QCOMPARE(mainWindow().fileList->entryText(0), QStringLiteral("caf\uFFFD"));
     }
 };
 

@@ -1,7 +1,7 @@
+#include "fixture.h"
 #include "mainwindow.h"
 #include "retrywindow.h"
 #include "troubleshootingwindow.h"
-#include "windowsfixture.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "browsewindow.h"
+#include "fixture.h"
 #include "mainwindow.h"
-#include "windowsfixture.h"
 
 #include <QTest>
 

@@ -1,8 +1,7 @@
 #include "controls.h"
 #include "failure.h"
 #include "filelist.h"
-#include "folder.h"
-#include "support.h"
+#include "fixture.h"
 
 #include <QDir>
 #include <QSignalSpy>

@@ -1,16 +1,16 @@
 #include "browsewindow.h"
 #include "captions.h"
 #include "filesystem.h"
-#include "mainwindow.h"
+#include "fixture.h"
 #include "retrywindow.h"
 #include "supportwindow.h"
 #include "troubleshootingwindow.h"
-#include "windowsfixture.h"
 
 #include <QFontInfo>
 #include <QTest>
 
 using namespace forms;
+using testing::click;
 using testing::Folder;
 
 // The window set: loading on touch and show, discarding, the program's end, the close boxes and
@@ -70,8 +70,8 @@ private Q_SLOTS:
         Folder folder;
         MainWindow *first = &windows->main.touch();
         (void)first->folderBox->setText(folder.text());
-        first->onLoadClicked();
-        first->onShowHiddenClicked();
+        click(first->loadButton);
+        click(first->showHiddenButton);
         (void)first->progressBar->writeProperty(runtime::ProgressBar::Value, 0.0f);
         (void)first->clearingTimer->setEnabled(true);
         QPointer<runtime::Timer> timer = first->clearingTimer;
@@ -102,8 +102,8 @@ private Q_SLOTS:
     void closingTheMainWindowEndsTheProgram()
     {
         (void)windows->main.show();
-        windows->main->onBrowseClicked(); // the browse window, then back: it stays loaded, hidden
-        windows->browse->onCloseBox();
+        click(windows->main->browseButton); // the browse window, then back: it stays loaded, hidden
+        windows->browse->close();
         QVERIFY(windows->browse.loaded());
         QVERIFY(windows->main->isVisible());
         windows->main->close();

@@ -3,6 +3,8 @@
 // hicolor theme's layout (hicolor/SIZE/apps/, PNG at seven sizes and one SVG). The files are
 // committed; run this again only to change them:
 //     makeresources resources/
+#include "artwork.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -20,11 +22,7 @@
 
 namespace {
 
-// The sixteen colours of the standard 4-bit palette, as RGB.
-constexpr std::array<quint32, 16> standardColours = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
-                                                     0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
-                                                     0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-constexpr int Black = 0, LightGrey = 7, Grey = 8, Blue = 12, White = 15;
+using namespace artwork;
 
 class Writer
 {
@@ -46,44 +44,6 @@ public:
 int stride(int width, int bitsPerPixel)
 {
     return ((width * bitsPerPixel + 31) / 32) * 4;
-}
-
-// Pixels as palette indices, top row first.
-using Picture = std::vector<std::vector<int>>;
-
-// The application icon: a light-grey square with a dark outline, crossed by four dark bars, the
-// second and fourth grey. The bitmaps and the scalable icon are drawn from these measures.
-constexpr int IconBars = 4;
-int iconBarHeight(int size)
-{
-    return std::max(1, (size + 6) / 12);
-}
-int iconBarTop(int size, int bar)
-{
-    return size * (2 * bar + 1) / 8 - iconBarHeight(size) / 2;
-}
-int iconBarColour(int bar)
-{
-    return bar % 2 ? Grey : Black;
-}
-
-Picture iconPicture(int size)
-{
-    Picture picture(size, std::vector<int>(size, LightGrey));
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            if (x == 0 || y == 0 || x == size - 1 || y == size - 1)
-                picture[y][x] = Black;
-        }
-    }
-    for (int k = 0; k < IconBars; ++k) {
-        const int top = iconBarTop(size, k);
-        for (int y = top; y < top + iconBarHeight(size); ++y) {
-            for (int x = 1; x < size - 1; ++x)
-                picture[y][x] = iconBarColour(k);
-        }
-    }
-    return picture;
 }
 
 // A desktop icon keeps a transparent margin of a sixteenth of its size, as icon themes do, so that
@@ -139,37 +99,6 @@ QByteArray scalableIcon()
                .arg(hexColour(Black));
     svg += QStringLiteral("</svg>\n");
     return svg.toUtf8();
-}
-
-// The hand: '.' transparent, K black, W white, G grey, B blue cuff. Hot spot at the fingertip.
-constexpr std::array<const char *, 32> handRows = {
-    "................................", "............KK..................", "...........KWWK.................",
-    "...........KWWK.................", "...........KWWK.................", "...........KWWK.................",
-    "...........KWWKKK...............", "...........KWWKWWKKK............", "...........KWWKWWKWWKKK.........",
-    "...........KWWKWWKWWKWWK........", ".......KK..KWWGWWGWWGWWK........", "......KWWK.KWWGWWGWWGWWK........",
-    "......KWWWKKWWWWWWWWWWWK........", ".......KWWWWWWWWWWWWWWWK........", "........KWWWWWWWWWWWWWWK........",
-    ".........KWWWWWWWWWWWWWK........", ".........KWWWWWWWWWWWWGK........", "..........KWWWWWWWWWWWGK........",
-    "..........KWWWWWWWWWWGK.........", "...........KWWWWWWWWWGK.........", "...........KKKKKKKKKKKK.........",
-    "...........KBBBBBBBBBBK.........", "...........KBBBBBBBBBBK.........", "...........KBBBBBBBBBBK.........",
-    "...........KKKKKKKKKKKK.........", "................................", "................................",
-    "................................", "................................", "................................",
-    "................................", "................................"};
-constexpr int HotX = 12, HotY = 1;
-
-int handIndex(char c)
-{
-    switch (c) {
-    case 'K':
-        return Black;
-    case 'W':
-        return White;
-    case 'G':
-        return Grey;
-    case 'B':
-        return Blue;
-    default:
-        return -1; // transparent
-    }
 }
 
 // One image of an icon or cursor file: its bitmap header, palette, colour bits and mask.
@@ -263,10 +192,9 @@ QByteArray iconFile(int type, const std::vector<Frame> &frames, int hotX = 0, in
     return w.bytes;
 }
 
-// The bullet: concentric one-pixel square rings around an 8 x 8 centre, 24 bits a pixel.
+// The bullet, 24 bits a pixel.
 QByteArray bulletFile()
 {
-    constexpr std::array<quint32, 5> rings = {0x006600, 0x27A014, 0x44BB22, 0x68CE35, 0x00FF00};
     Writer w;
     w.u8('B');
     w.u8('M');
@@ -285,10 +213,9 @@ QByteArray bulletFile()
     w.u32(0);
     w.u32(0);
     w.u32(0);
-    for (int y = 15; y >= 0; --y) {
-        for (int x = 0; x < 16; ++x) {
-            const int ring = std::min({x, y, 15 - x, 15 - y});
-            const quint32 rgb = rings[std::size_t(std::min(ring, 4))];
+    for (int y = BulletSize - 1; y >= 0; --y) {
+        for (int x = 0; x < BulletSize; ++x) {
+            const quint32 rgb = bulletColour(x, y);
             w.u8(int(rgb & 0xff));
             w.u8(int((rgb >> 8) & 0xff));
             w.u8(int((rgb >> 16) & 0xff));

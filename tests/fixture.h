@@ -1,0 +1,122 @@
+#pragma once
+
+// What the suites share: a fresh window set per test function, driven through real clicks and key
+// presses; an answerer for modal message boxes; and a recorder of untrapped failures.
+
+#include "failure.h"
+#include "folder.h"
+#include "mainwindow.h"
+#include "routing.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace testing {
+
+// A left click in the middle of the widget, as the user gives it.
+inline void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+inline int visibleWindows()
+{
+    int visible = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        visible += widget->isVisible() ? 1 : 0;
+    return visible;
+}
+
+// A fresh window set for each test function, routed as the program routes it, with every window
+// gone after it.
+class FreshWindows
+{
+public:
+    forms::Windows &start(std::function<void()> programEnd = [] {})
+    {
+        m_windows = std::make_unique<forms::Windows>(app::routing());
+        m_windows->setProgramEnd(std::move(programEnd));
+        return *m_windows;
+    }
+    void finish()
+    {
+        if (m_windows) {
+            m_windows->setProgramEnd([] {});
+            m_windows->discardAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        m_windows.reset();
+    }
+    forms::Windows *operator->() const { return m_windows.get(); }
+
+    forms::MainWindow &mainWindow() { return m_windows->main.touch(); }
+    float progress(int id) { return mainWindow().progressBar->readProperty(id).value(); }
+
+    // "Load Folder" on a text in the folder box.
+    void load(const QString &text)
+    {
+        (void)mainWindow().folderBox->setText(text);
+        click(mainWindow().loadButton);
+    }
+    void load(const Folder &folder) { load(folder.text()); }
+
+private:
+    std::unique_ptr<forms::Windows> m_windows;
+};
+
+// Answers every message box that opens while it lives: records what it said and presses OK.
+class MessageBoxes : public QObject
+{
+public:
+    struct Seen
+    {
+        QString text, title;
+        QMessageBox::Icon icon;
+        QString details;
+    };
+
+    MessageBoxes()
+    {
+        m_poll.setInterval(2);
+        connect(&m_poll, &QTimer::timeout, this, &MessageBoxes::answer);
+        m_poll.start();
+    }
+    QList<Seen> seen;
+
+private:
+    void answer()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == m_last)
+            return;
+        m_last = box;
+        seen.append({box->text(), box->windowTitle(), box->icon(), box->detailedText()});
+        click(box->button(QMessageBox::Ok));
+    }
+    QTimer m_poll;
+    QPointer<QMessageBox> m_last;
+};
+
+// Records untrapped failures instead of showing them.
+class Untrapped
+{
+public:
+    Untrapped() : m_previous(runtime::setUntrappedReporter([this](const runtime::Failure &f) { failures.append(f); }))
+    {
+    }
+    ~Untrapped() { runtime::setUntrappedReporter(m_previous); }
+    QList<runtime::Failure> failures;
+
+private:
+    runtime::UntrappedReporter m_previous;
+};
+
+} // namespace testing
