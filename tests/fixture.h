@@ -60,13 +60,22 @@ public:
     forms::MainWindow &mainWindow() { return m_windows->main.touch(); }
     float progress(int id) { return mainWindow().progressBar->readProperty(id).value(); }
 
-    // "Load Folder" on a text in the folder box.
-    void load(const QString &text)
+    // "Load Folder" on a text in the folder box that may name no folder.
+    void tryLoad(const QString &text)
     {
         (void)mainWindow().folderBox->setText(text);
         click(mainWindow().loadButton);
     }
-    void load(const Folder &folder) { load(folder.text()); }
+    // "Load Folder" on a test's own folder, which the main window must then list. A test that
+    // starts a run does so only after this: were "Load Folder" broken, the window would still
+    // list the start folder, so the suite ends here before anything there can be deleted.
+    void load(const QByteArray &path)
+    {
+        tryLoad(QFile::decodeName(path));
+        if (mainWindow().fileList->path() != path)
+            qFatal("The main window did not load %s; stopping before a run can start elsewhere.", path.constData());
+    }
+    void load(const Folder &folder) { load(folder.path()); }
 
 private:
     std::unique_ptr<forms::Windows> m_windows;

@@ -152,7 +152,7 @@ private Q_SLOTS:
         Folder before, parent;
         before.files(2);
         parent.folder("gone");
-        windows.load(before.text());
+        windows.load(before);
         browse();
         QVERIFY(browseWindow().folderList->open(parent.at("gone")).ok());
         ::rmdir(parent.at("gone").constData());
@@ -173,7 +173,7 @@ private Q_SLOTS:
     {
         Folder running, other;
         running.files(1000);
-        windows.load(running.text());
+        windows.load(running);
         click(mainWindow().clearButton);
         QTRY_VERIFY(mainWindow().fileList->count() < 1000);
         browse();

@@ -186,7 +186,7 @@ private Q_SLOTS:
         Folder parent;
         parent.folder("inner");
         parent.files(1000, "inner/f%05d");
-        windows.load(QString::fromLocal8Bit(parent.at("inner")));
+        windows.load(parent.at("inner"));
         QCOMPARE(mainWindow().fileList->count(), 1000);
         click(mainWindow().clearButton);
         QTRY_VERIFY(mainWindow().fileList->count() < 1000);
@@ -230,7 +230,7 @@ private Q_SLOTS:
             parent.folder("target/" + content.chopped(1));
         else if (!content.isEmpty())
             parent.file("target/" + content);
-        windows.load(QString::fromLocal8Bit(parent.at("target")));
+        windows.load(parent.at("target"));
         (void)mainWindow().folderBox->setText(typed.text()); // typed, not loaded: has no bearing
         const QString countLine = mainWindow().countLine->caption();
 
@@ -260,7 +260,7 @@ private Q_SLOTS:
 
     void deleteFolderAtTheRootRemovesNothing()
     {
-        windows.load(QStringLiteral("/"));
+        windows.tryLoad(QStringLiteral("/"));
         testing::MessageBoxes boxes;
         click(mainWindow().deleteFolderButton);
         QCOMPARE(boxes.seen.size(), 1);

@@ -117,7 +117,7 @@ private Q_SLOTS:
         Folder parent;
         parent.folder("inner");
         parent.files(1000, "inner/f%05d");
-        windows.load(QString::fromLocal8Bit(parent.at("inner")));
+        windows.load(parent.at("inner"));
         testing::MessageBoxes boxes;
         startRetryRun();
         QTRY_VERIFY(mainWindow().fileList->count() < 1000);

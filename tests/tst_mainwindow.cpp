@@ -143,7 +143,7 @@ private Q_SLOTS:
         folder.file(".hidden");
         folder.folder("sub");
         mainWindow().currentFileBox->setText(QStringLiteral("untouched")).ok();
-        windows.load(folder.text() + suffix);
+        windows.tryLoad(folder.text() + suffix);
         expectListed(folder, 3, 0.0f);
         QCOMPARE(mainWindow().folderBox->text(), folder.text() + suffix); // kept as typed
         QCOMPARE(mainWindow().currentFileBox->text(), QStringLiteral("untouched"));
@@ -156,7 +156,7 @@ private Q_SLOTS:
         folder.file("inner/one");
         const QString before = QDir::currentPath();
         QDir::setCurrent(folder.text());
-        windows.load(QStringLiteral("inner"));
+        windows.tryLoad(QStringLiteral("inner"));
         QDir::setCurrent(before);
         QCOMPARE(mainWindow().fileList->path(), folder.at("inner"));
         QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("1 Files Found Within The Folder"));
@@ -187,11 +187,11 @@ private Q_SLOTS:
         other.file("plain");
         other.folder("locked");
         ::chmod(other.at("locked").constData(), 0);
-        windows.load(before.text());
+        windows.load(before);
         (void)mainWindow().progressBar->writeProperty(ProgressBar::Value, 1.0f);
 
         testing::MessageBoxes boxes;
-        windows.load(relative == QStringLiteral("<empty>") ? QString() : other.text() + QLatin1Char('/') + relative);
+        windows.tryLoad(relative == QStringLiteral("<empty>") ? QString() : other.text() + QLatin1Char('/') + relative);
         ::chmod(other.at("locked").constData(), 0755);
 
         QCOMPARE(boxes.seen.size(), 1);
@@ -207,7 +207,7 @@ private Q_SLOTS:
         folder.file(".one");
         folder.file(".two");
         folder.fifo(".system"); // hidden and system: never listed
-        windows.load(folder.text());
+        windows.load(folder);
         MainWindow &f = mainWindow();
         QCOMPARE(f.countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
         click(f.showHiddenButton);
@@ -224,7 +224,7 @@ private Q_SLOTS:
         click(f.showHiddenButton);
         Folder second;
         second.file(".x");
-        windows.load(second.text());
+        windows.load(second);
         QCOMPARE(f.countLine->caption(), QStringLiteral("1 Files Found Within The Folder"));
     }
 
@@ -232,7 +232,7 @@ private Q_SLOTS:
     {
         Folder folder;
         folder.files(32770);
-        windows.load(folder.text());
+        windows.load(folder);
         QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("32770 Files Found Within The Folder"));
         QCOMPARE(windows.progress(ProgressBar::Maximum), 32770.0f);
     }
@@ -258,7 +258,7 @@ private Q_SLOTS:
     {
         Folder folder;
         folder.file(QByteArray("caf\xe9", 4));
-        windows.load(folder.text());
+        windows.load(folder);
         QCOMPARE(mainWindow().fileList->entry(0), QByteArray("caf\xe9", 4));
         QCOMPARE(mainWindow().fileList->entryText(0), QStringLiteral("caf\uFFFD"));
     }

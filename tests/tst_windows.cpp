@@ -69,8 +69,7 @@ private Q_SLOTS:
     {
         Folder folder;
         MainWindow *first = &windows->main.touch();
-        (void)first->folderBox->setText(folder.text());
-        click(first->loadButton);
+        windows.load(folder);
         click(first->showHiddenButton);
         (void)first->progressBar->writeProperty(runtime::ProgressBar::Value, 0.0f);
         (void)first->clearingTimer->setEnabled(true);
