@@ -19,7 +19,7 @@ class DosFoldersTest : public QObject
 
     testing::FreshWindows windows;
 
-    MainWindow &mainWindow() { return windows->main.touch(); }
+    MainWindow &mainWindow() { return windows.mainWindow(); }
     QStringList listed()
     {
         QStringList names;
@@ -49,8 +49,7 @@ private Q_SLOTS:
         QVERIFY(volume.setAttributes("read-only", ReadOnly));
         QVERIFY(volume.setAttributes("system", System));
 
-        (void)mainWindow().folderBox->setText(QString::fromUtf8(volume.path()));
-        QTest::mouseClick(mainWindow().loadButton, Qt::LeftButton);
+        windows.load(volume.path());
         QCOMPARE(listed(), (QStringList{"plain", "read-only", "thumbs", "z-link"}));
         QTest::mouseClick(mainWindow().showHiddenButton, Qt::LeftButton);
         QCOMPARE(listed(), (QStringList{"hidden", "plain", "read-only", "thumbs", "z-link"}));

@@ -18,13 +18,8 @@ class ReasonsTest : public QObject
 
     testing::FreshWindows windows;
 
-    MainWindow &mainWindow() { return windows->main.touch(); }
-    void load(const QByteArray &path)
-    {
-        (void)mainWindow().folderBox->setText(QString::fromUtf8(path));
-        mainWindow().loadButton->click();
-        QCOMPARE(mainWindow().fileList->path(), path);
-    }
+    MainWindow &mainWindow() { return windows.mainWindow(); }
+    void load(const QByteArray &path) { windows.load(path); }
     // The retry run from the troubleshooting window, to its end box.
     testing::MessageBoxes::Seen retryToItsEnd()
     {

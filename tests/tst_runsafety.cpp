@@ -20,13 +20,8 @@ class RunSafetyTest : public QObject
 
     testing::FreshWindows windows;
 
-    MainWindow &mainWindow() { return windows->main.touch(); }
-    void load(const QByteArray &path)
-    {
-        (void)mainWindow().folderBox->setText(QString::fromUtf8(path));
-        mainWindow().loadButton->click();
-        QCOMPARE(mainWindow().fileList->path(), path);
-    }
+    MainWindow &mainWindow() { return windows.mainWindow(); }
+    void load(const QByteArray &path) { windows.load(path); }
     // Runs `between` once, right after the run's first tick.
     void afterFirstTick(std::function<void()> between)
     {
