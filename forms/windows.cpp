@@ -1,12 +1,11 @@
 #include "windows.h"
 
 #include "browsewindow.h"
+#include "failure.h"
 #include "mainwindow.h"
 #include "retrywindow.h"
 #include "supportwindow.h"
 #include "troubleshootingwindow.h"
-
-#include "failure.h"
 
 namespace forms {
 

@@ -69,6 +69,14 @@ private:
     bool m_pressed = false;
 };
 
+// A picture scaled to fill its box.
+class Image : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Image(QWidget *parent);
+};
+
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -113,14 +121,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-};
-
-// A picture scaled to fill its box.
-class Image : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit Image(QWidget *parent);
 };
 
 // A timer with an interval and an enabled switch. Ticks never pile up, a tick is never started

@@ -67,6 +67,27 @@ private Q_SLOTS:
         QCOMPARE(untrapped.failures.front().describe(), QStringLiteral("2: failed"));
     }
 
+    void aStopNamesTheStepThatFailedWhereverItIsListed()
+    {
+        enum class Id
+        {
+            First,
+            Second,
+            Third
+        };
+        QStringList log;
+        const Stop<Id> stop = untilFirstFailure<Id>({
+            {Id::Third, passing(&log, "3")},
+            {Id::First, failing(&log, "1")},
+            {Id::Second, passing(&log, "2")},
+        });
+        QVERIFY(stop.stopped());
+        QVERIFY(stop.step == Id::First);
+        QCOMPARE(stop.failure.operation, QStringLiteral("1"));
+        QCOMPARE(log, (QStringList{"3", "1"}));
+        QVERIFY(!untilFirstFailure<Id>({{Id::Second, passing(&log, "4")}}).stopped());
+    }
+
     void untrappedFailureShowsAMessageBoxNamingOperationAndReason()
     {
         testing::MessageBoxes boxes;
