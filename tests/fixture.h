@@ -77,6 +77,14 @@ public:
     }
     void load(const Folder &folder) { load(folder.path()); }
 
+    // Clicks "Clear Folder" and waits for the run to end by itself.
+    void runToItsEnd()
+    {
+        click(mainWindow().clearButton);
+        QVERIFY(mainWindow().clearingTimer->enabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().clearingTimer->enabled(), 20000);
+    }
+
 private:
     std::unique_ptr<forms::Windows> m_windows;
 };

@@ -15,13 +15,7 @@ class ClearingTest : public QObject
     testing::FreshWindows windows;
 
     MainWindow &mainWindow() { return windows.mainWindow(); }
-    // Clicks "Clear Folder" and waits for the run to end by itself.
-    void runToItsEnd()
-    {
-        click(mainWindow().clearButton);
-        QVERIFY(mainWindow().clearingTimer->enabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().clearingTimer->enabled(), 20000);
-    }
+    void runToItsEnd() { windows.runToItsEnd(); }
 
 private Q_SLOTS:
     void init()

@@ -44,8 +44,7 @@ private Q_SLOTS:
         folder.file("a");
         folder.file("b.ro", 0444);
         load(folder.path());
-        mainWindow().clearButton->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().clearingTimer->enabled(), 20000);
+        windows.runToItsEnd();
         const runtime::TextBox *box = mainWindow().currentFileBox;
         QCOMPARE(box->text(), QStringLiteral("b.ro"));
         QCOMPARE(box->toolTip(), QStringLiteral("Not deleted: the file is read-only"));

@@ -31,11 +31,7 @@ class RunSafetyTest : public QObject
                 between();
         });
     }
-    void runToItsEnd()
-    {
-        QTest::mouseClick(mainWindow().clearButton, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().clearingTimer->enabled(), 20000);
-    }
+    void runToItsEnd() { windows.runToItsEnd(); }
 
 private Q_SLOTS:
     void init()
