@@ -260,7 +260,7 @@ private Q_SLOTS:
         folder.file(QByteArray("caf\xe9", 4));
         load(folder.text());
         QCOMPARE(form().File1->entry(0), QByteArray("caf\xe9", 4));
-        QCOMPARE(form().File1->model()->index(0, 0).data().toString(), QStringLiteral("caf\uFFFD"));
+        QCOMPARE(form().File1->entryText(0), QStringLiteral("caf\uFFFD"));
     }
 };
 
