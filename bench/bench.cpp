@@ -10,9 +10,11 @@
 //
 //     bench [--sizes 100,1000,...] [--whole-up-to 10000] [--ticks 200] [--repeats 1]
 //           [--startup-runs 41] [--platform offscreen|xcb]
+// bench/on-xcb runs it on a private X server with accessibility on.
 #include "form1.h"
 #include "windows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -79,6 +81,7 @@ struct Ticks
     double firstSeconds = 0; // the first ticks (up to firstTicks)
     int firstTicks = 0;
     long loadedKb = 0, peakKb = 0;
+    double listMb = 0; // what the loaded list holds
     double meanMs() const { return ticks ? seconds / ticks * 1e3 : 0; }
     double firstMs() const { return firstTicks ? firstSeconds / firstTicks * 1e3 : 0; }
 };
@@ -166,6 +169,7 @@ Ticks programRun(int count, Names kind, int limit)
         (void)form.Text1->setText(dir.path());
         form.Command2->click();
         QCoreApplication::processEvents();
+        run.listMb = double(form.File1->listing().memoryUse()) / (1024.0 * 1024.0);
         run.loadedKb = resetPeak();
 
         Clock::time_point start;
@@ -348,9 +352,9 @@ int main(int argc, char **argv)
                 "measured, above it the first %d ticks; %d run(s) of each, median\n\n",
                 options.platform.constData(), ceiling, options.wholeUpTo, options.ticks, options.repeats);
     std::printf("| names | files | ticks | mean tick (ms) | floor (ms) | tick / floor | first-20 tick (ms) | floor "
-                "first 20 (ms) | first 20 / floor | deleted/s | rate / ceiling | loaded (MB) | peak above "
-                "loaded (MB) |\n");
-    std::printf("| --- | ---: | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
+                "first 20 (ms) | first 20 / floor | deleted/s | rate / ceiling | loaded (MB) | list (MB) | peak "
+                "above loaded (MB) |\n");
+    std::printf("| --- | ---: | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
     std::fflush(stdout);
     for (const int n : options.sizes) {
         for (const Names kind : {Names::Ascii, Names::NonAscii}) {
@@ -377,15 +381,18 @@ int main(int argc, char **argv)
             }());
             const double rate = std::min(run.ticks, n) / run.seconds;
             const std::string ticks = whole ? "whole run" : "first " + std::to_string(options.ticks);
-            std::printf("| %s | %d | %s | %.3f | %.3f | %.2f | %.3f | %.3f | %.2f | %.0f | %.2f | %.1f | %.1f |\n",
-                        label(kind), n, ticks.c_str(), run.meanMs(), floor.meanMs(), run.meanMs() / floor.meanMs(),
-                        first, floorFirst, first / floorFirst, rate, rate / ceiling, megabytes(run.loadedKb),
-                        megabytes(run.peakKb - run.loadedKb));
+            std::printf(
+                "| %s | %d | %s | %.3f | %.3f | %.2f | %.3f | %.3f | %.2f | %.0f | %.2f | %.1f | %.2f | %.1f |\n",
+                label(kind), n, ticks.c_str(), run.meanMs(), floor.meanMs(), run.meanMs() / floor.meanMs(), first,
+                floorFirst, first / floorFirst, rate, rate / ceiling, megabytes(run.loadedKb), run.listMb,
+                megabytes(run.peakKb - run.loadedKb));
             std::fflush(stdout);
         }
     }
+    // Asked last: the first windows shown bring up the platform's accessibility bridge.
+    std::printf("\naccessibility: %s\n", QAccessible::isActive() ? "active" : "off");
     const auto [ours, minimal] = startupSeconds(options.startupRuns);
-    std::printf("\nstart-up to the first drawn window (median of %d): %.1f ms; minimal Qt Widgets program: %.1f ms; "
+    std::printf("start-up to the first drawn window (median of %d): %.1f ms; minimal Qt Widgets program: %.1f ms; "
                 "ratio %.2f\n",
                 options.startupRuns, ours * 1e3, minimal * 1e3, ours / minimal);
     return 0;
