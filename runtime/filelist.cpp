@@ -12,56 +12,6 @@
 
 namespace runtime {
 
-int FileListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
-}
-
-QVariant FileListModel::data(const QModelIndex &index, int role) const
-{
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_entries.size())
-        return {};
-    return m_entries.at(index.row()).text();
-}
-
-void FileListModel::replace(std::vector<fs::Entry> next)
-{
-    // Both readings are in listing order, so one walk over the two finds the runs to remove and
-    // to insert. Row numbers refer to the model as it stands at each change.
-    qsizetype row = 0;
-    auto incoming = next.begin();
-    while (row < m_entries.size() || incoming != next.end()) {
-        if (row < m_entries.size() && incoming != next.end() && m_entries.at(row).name == incoming->name) {
-            ++row;
-            ++incoming;
-            continue;
-        }
-        qsizetype removeEnd = row;
-        while (removeEnd < m_entries.size() &&
-               (incoming == next.end() || fs::listedBefore(m_entries.at(removeEnd), *incoming)))
-            ++removeEnd;
-        if (removeEnd > row) {
-            beginRemoveRows({}, int(row), int(removeEnd - 1));
-            m_entries.remove(row, removeEnd - row);
-            endRemoveRows();
-            continue;
-        }
-        auto insertEnd = incoming;
-        while (insertEnd != next.end() && (row >= m_entries.size() || fs::listedBefore(*insertEnd, m_entries.at(row))))
-            ++insertEnd;
-        if (insertEnd == incoming) // same place in the order, other entry: not reachable with a total order
-            ++insertEnd;
-        const auto added = insertEnd - incoming;
-        beginInsertRows({}, int(row), int(row + added - 1));
-        m_entries.insert(row, added, fs::Entry{});
-        for (qsizetype i = 0; i < added; ++i)
-            m_entries[row + i] = std::move(*(incoming + i));
-        endInsertRows();
-        row += added;
-        incoming = insertEnd;
-    }
-}
-
 FileList::FileList(QWidget *parent) : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -112,16 +62,15 @@ void FileList::setCurrentRow(int row)
 void FileList::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
-    const QList<fs::Entry> &entries = m_model.entries();
     const int height = rowHeight(), width = viewport()->width();
-    const int first = topRow(), last = std::min(int(entries.size()), first + visibleRows() + 1);
+    const int first = topRow(), last = std::min(count(), first + visibleRows() + 1);
     for (int row = first; row < last; ++row) {
         const QRect line(0, (row - first) * height, width, height);
         const bool current = row == m_current;
         if (current && hasFocus())
             painter.fillRect(line, palette().color(QPalette::Highlight));
         painter.setPen(palette().color(current && hasFocus() ? QPalette::HighlightedText : QPalette::Text));
-        const QString text = fontMetrics().elidedText(entries.at(row).text(), Qt::ElideRight, width - 4);
+        const QString text = fontMetrics().elidedText(m_listing.text(row), Qt::ElideRight, width - 4);
         painter.drawText(line.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
         if (current && !hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
@@ -192,16 +141,26 @@ Status FileList::setPath(const QByteArray &folder)
     auto opened = fs::OpenFolder::open(fs::withoutTrailingSeparators(folder));
     if (!opened)
         return opened.status();
-    auto entries = opened.value().listFiles(m_showHidden);
-    if (!entries)
-        return entries.status();
-    if (opened.value().path() != path()) {
-        m_model.replace({});
-        m_current = -1;
-        verticalScrollBar()->setValue(0);
+    if (opened.value().path() == path()) {
+        // The same path again: read as a tick reads, through the folder now at the path.
+        const Anchors kept = anchors();
+        auto changes = opened.value().reread(m_listing, m_showHidden);
+        if (!changes)
+            return changes.status();
+        m_folder = std::move(opened).value();
+        display(changes.value(), kept);
+        return {};
     }
+    fs::Listing listing;
+    auto changes = opened.value().reread(listing, m_showHidden);
+    if (!changes)
+        return changes.status();
     m_folder = std::move(opened).value();
-    display(std::move(entries).value());
+    const qsizetype before = m_listing.size();
+    m_listing = std::move(listing);
+    m_current = -1;
+    verticalScrollBar()->setValue(0);
+    display({{fs::RowChange::Removed, 0, before}, {fs::RowChange::Inserted, 0, m_listing.size()}}, {});
     return {};
 }
 
@@ -220,26 +179,34 @@ QString FileList::pathText() const
 
 Status FileList::setShowHidden(bool on)
 {
-    auto entries = m_folder.listFiles(on);
-    if (!entries)
-        return entries.status();
+    if (Status read = reread(on); !read)
+        return read;
     m_showHidden = on;
-    display(std::move(entries).value());
     return {};
 }
 
 Status FileList::refresh()
 {
-    auto entries = m_folder.listFiles(m_showHidden);
-    if (!entries)
-        return entries.status();
-    display(std::move(entries).value());
+    return reread(m_showHidden);
+}
+
+Status FileList::reread(bool showHidden)
+{
+    const Anchors kept = anchors();
+    auto changes = m_folder.reread(m_listing, showHidden);
+    if (!changes)
+        return changes.status();
+    display(changes.value(), kept);
     return {};
 }
 
-Status FileList::deleteFile(const QByteArray &name) const
+Status FileList::deleteFile(const QByteArray &name)
 {
-    return m_folder.deleteFile(name);
+    Status deleted = m_folder.deleteFile(name);
+    // Gone either way: the next reading is expected to lack it, and shows whether it does.
+    if (deleted)
+        m_listing.markGone(name);
+    return deleted;
 }
 
 Status FileList::removeFolder() const
@@ -247,24 +214,41 @@ Status FileList::removeFolder() const
     return m_folder.remove();
 }
 
-void FileList::display(std::vector<fs::Entry> entries)
+FileList::Anchors FileList::anchors() const
 {
+    const auto entryAt = [this](int row) {
+        return row >= 0 && row < count() ? std::optional<QByteArray>(entry(row)) : std::nullopt;
+    };
+    return {entryAt(topRow()), entryAt(m_current)};
+}
+
+void FileList::display(const fs::RowChanges &changes, const Anchors &kept)
+{
+    if (changes.empty())
+        return;
+    notify(changes);
     // The view keeps showing the entry it showed at its top and keeps the highlighted entry, or
     // the ones that took their places when they are gone.
-    const QList<fs::Entry> &now = m_model.entries();
-    const auto placeOf = [&now](const std::optional<fs::Entry> &entry) {
-        return entry ? int(std::lower_bound(now.begin(), now.end(), *entry, fs::listedBefore) - now.begin()) : -1;
+    const auto placeOf = [this](const std::optional<QByteArray> &name) {
+        return name ? int(m_listing.placeOf(*name)) : -1;
     };
-    const auto entryAt = [&now](int row) {
-        return row >= 0 && row < now.size() ? std::optional<fs::Entry>(now.at(row)) : std::nullopt;
-    };
-    const std::optional<fs::Entry> top = entryAt(topRow()), current = entryAt(m_current);
-
-    m_model.replace(std::move(entries));
     updateScrollRange();
-    verticalScrollBar()->setValue(std::max(0, placeOf(top)));
-    m_current = current ? std::min(placeOf(current), count() - 1) : -1;
+    verticalScrollBar()->setValue(std::max(0, placeOf(kept.top)));
+    m_current = kept.current ? std::min(placeOf(kept.current), count() - 1) : -1;
     viewport()->update();
+}
+
+void FileList::notify(const fs::RowChanges &changes)
+{
+    for (const fs::RowChange &change : changes) {
+        if (change.count == 0)
+            continue;
+        const int first = int(change.first), last = int(change.first + change.count - 1);
+        if (change.kind == fs::RowChange::Removed)
+            Q_EMIT rowsRemoved(first, last);
+        else
+            Q_EMIT rowsInserted(first, last);
+    }
 }
 
 Status FileList::focus()
@@ -276,21 +260,21 @@ Status FileList::focus()
 
 int FileList::count() const
 {
-    return static_cast<int>(m_model.entries().size());
+    return static_cast<int>(m_listing.size());
 }
 
 QByteArray FileList::entry(int index) const
 {
-    if (index < 0 || index >= m_model.entries().size())
+    if (index < 0 || index >= count())
         return {};
-    return m_model.entries().at(index).name;
+    return m_listing.name(index).toByteArray();
 }
 
 QString FileList::entryText(int index) const
 {
-    if (index < 0 || index >= m_model.entries().size())
+    if (index < 0 || index >= count())
         return {};
-    return m_model.entries().at(index).text();
+    return m_listing.text(index);
 }
 
 } // namespace runtime

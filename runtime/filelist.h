@@ -3,29 +3,11 @@
 #include "filesystem.h"
 #include "status.h"
 
-#include <QAbstractListModel>
 #include <QAbstractScrollArea>
-#include <QList>
+
+#include <optional>
 
 namespace runtime {
-
-// The rows of a file list. A new reading replaces the old one by their difference (rows removed,
-// rows inserted), so a view keeps its place and a one-file change costs one row.
-class FileListModel : public QAbstractListModel
-{
-    Q_OBJECT
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-
-    void replace(std::vector<fs::Entry> entries);
-    const QList<fs::Entry> &entries() const { return m_entries; }
-
-private:
-    QList<fs::Entry> m_entries;
-};
 
 // The list of one folder's files. Setting the path opens and reads the folder at once; a folder
 // that cannot be read leaves the folder and the entries as they were. The list holds the folder it
@@ -33,7 +15,8 @@ private:
 // hidden-file setting is on, files that are neither regular files nor links never.
 //
 // The view draws only the rows in sight and keeps no per-row layout, so a reading of a large
-// folder costs the view nothing beyond the rows that changed.
+// folder costs the view nothing beyond the rows that changed. Every reading says which rows it
+// removed and inserted, run by run, for whatever follows the rows beside the view.
 class FileList : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -48,7 +31,7 @@ public:
     const fs::OpenFolder &folder() const { return m_folder; }
 
     // One listed file deleted from the loaded folder, and the loaded folder itself removed.
-    Status deleteFile(const QByteArray &name) const;
+    Status deleteFile(const QByteArray &name);
     Status removeFolder() const;
 
     Status setShowHidden(bool on);
@@ -63,11 +46,18 @@ public:
     QByteArray entry(int index) const;
     QString entryText(int index) const;
 
-    const FileListModel *model() const { return &m_model; }
+    const fs::Listing &listing() const { return m_listing; }
     // The highlighted row, or -1; the user moves it, nothing uses it.
     int currentRow() const { return m_current; }
     int topRow() const;
     int rowHeight() const;
+
+Q_SIGNALS:
+    // After a reading changed the rows, one signal per run in the order the runs apply: rows are
+    // numbered as the list stands after the runs before, and the rows down to the end of a run
+    // are already those the list now holds.
+    void rowsRemoved(int first, int last);
+    void rowsInserted(int first, int last);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -78,12 +68,20 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void display(std::vector<fs::Entry> entries);
+    // The entries at the view's top and at the highlight, kept across a reading.
+    struct Anchors
+    {
+        std::optional<QByteArray> top, current;
+    };
+    Anchors anchors() const;
+    Status reread(bool showHidden);
+    void display(const fs::RowChanges &changes, const Anchors &anchors);
+    void notify(const fs::RowChanges &changes);
     void updateScrollRange();
     int visibleRows() const;
     void setCurrentRow(int row);
 
-    FileListModel m_model;
+    fs::Listing m_listing;
     int m_current = -1;
     fs::OpenFolder m_folder;
     bool m_showHidden = false;

@@ -2,17 +2,15 @@
 
 #include "platform.h"
 
-#include <QFile>
-
-#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <memory>
+#include <cstring>
 #include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace runtime::fs {
@@ -23,12 +21,6 @@ QString op(const char *what)
 {
     return QString::fromLatin1(what);
 }
-
-struct FdCloser
-{
-    void operator()(DIR *dir) const { ::closedir(dir); }
-};
-using DirHandle = std::unique_ptr<DIR, FdCloser>;
 
 class Fd
 {
@@ -54,17 +46,24 @@ enum class Kind
     Other
 };
 
+// One entry of a folder as the directory read gives it; the name is also a C string.
+struct DirEntry
+{
+    QByteArrayView name;
+    unsigned char type;
+};
+
 // The kind of a directory entry: the entry's own type where the directory read gives it, one stat
 // where it does not, and for links the kind of what they lead to (a link to a folder is a folder;
 // a dangling link is a file).
-Kind kindOf(int dirFd, const dirent &entry)
+Kind kindOf(int dirFd, const DirEntry &entry)
 {
-    unsigned char type = entry.d_type;
+    unsigned char type = entry.type;
     struct stat st
     {
     };
     if (type == DT_UNKNOWN) {
-        if (::fstatat(dirFd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(dirFd, entry.name.data(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return Kind::Other;
         type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_UNKNOWN;
     }
@@ -74,7 +73,7 @@ Kind kindOf(int dirFd, const dirent &entry)
     case DT_DIR:
         return Kind::Folder;
     case DT_LNK:
-        if (::fstatat(dirFd, entry.d_name, &st, 0) == 0 && S_ISDIR(st.st_mode))
+        if (::fstatat(dirFd, entry.name.data(), &st, 0) == 0 && S_ISDIR(st.st_mode))
             return Kind::Folder;
         return Kind::File;
     default:
@@ -82,36 +81,64 @@ Kind kindOf(int dirFd, const dirent &entry)
     }
 }
 
-// Reads a folder afresh through a new descriptor of it, so that every reading starts at its
-// beginning and sees what the folder holds now.
-template <class Keep> Result<std::vector<Entry>> readFolder(int folderFd, Keep keep)
+// What the file list lists: regular files and links that do not lead to a folder, hidden ones only
+// when asked for, and where the file system keeps DOS attributes, no system file and no hidden one
+// unless asked for.
+bool isListedFile(int dirFd, const DirEntry &entry, bool includeHidden, DosSource dos)
 {
-    const QString operation = op("read folder");
-    const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return Status::fromErrno(operation, errno);
-    DirHandle dir(::fdopendir(fd));
-    if (!dir) {
-        const int error = errno;
-        ::close(fd);
-        return Status::fromErrno(operation, error);
-    }
-    std::vector<Entry> entries;
+    if (!includeHidden && isHiddenName(entry.name))
+        return false;
+    if (kindOf(dirFd, entry) != Kind::File)
+        return false;
+    if (dos == DosSource::None)
+        return true;
+    // An entry whose attributes cannot be read is listed: the delete reads them again and refuses
+    // it with the reason.
+    const auto attributes = readDosAttributes(dirFd, entry.name.toByteArray().constData(), dos);
+    if (!attributes)
+        return true;
+    // ntfs-3g keeps every link made from Linux as a system file; a link is judged as a link.
+    const bool link = entry.type == DT_LNK;
+    if (attributes.value().system && !(link && dos == DosSource::NtfsXattr))
+        return false;
+    return includeHidden || !attributes.value().hidden;
+}
+
+// Reads a folder afresh through a new descriptor of it, so that every reading starts at its
+// beginning and sees what the folder holds now. The entries come from the system in large batches,
+// and each name kept goes to the reading from where it lies in the batch.
+template <class Keep> Status readFolder(int folderFd, Keep keep, Listing::Reading &reading)
+{
+    const Fd fd(::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return Status::fromErrno(op("read folder"), errno);
+    thread_local std::vector<char> batch(256 * 1024);
     for (;;) {
-        errno = 0;
-        const dirent *entry = ::readdir(dir.get());
-        if (!entry) {
-            if (errno != 0)
-                return Status::fromErrno(operation, errno);
-            break;
+        const long got = ::syscall(SYS_getdents64, fd.get(), batch.data(), batch.size());
+        if (got < 0)
+            return Status::fromErrno(op("read folder"), errno);
+        if (got == 0)
+            return {};
+        for (long at = 0; at < got;) {
+            // The system's records are laid out as the C library's own dirent64.
+            const auto *record = reinterpret_cast<const dirent64 *>(batch.data() + at);
+            at += record->d_reclen;
+            const char *name = record->d_name;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
+            const DirEntry entry{QByteArrayView(name, qsizetype(std::strlen(name))), record->d_type};
+            if (keep(fd.get(), entry))
+                reading.add(entry.name);
         }
-        const char *name = entry->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-            continue;
-        if (keep(fd, *entry))
-            entries.push_back(makeEntry(QByteArray(name)));
     }
-    std::sort(entries.begin(), entries.end(), listedBefore);
+}
+
+std::vector<Entry> entriesOf(const Listing &listing)
+{
+    std::vector<Entry> entries;
+    entries.reserve(std::size_t(listing.size()));
+    for (qsizetype row = 0; row < listing.size(); ++row)
+        entries.push_back(Entry{listing.name(row).toByteArray()});
     return entries;
 }
 
@@ -132,57 +159,9 @@ bool isHiddenName(QByteArrayView name)
     return name.startsWith('.');
 }
 
-QString displayName(const QByteArray &name)
-{
-    QString text = QString::fromUtf8(name); // invalid sequences become U+FFFD
-    for (QChar &c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = QChar(QChar::ReplacementCharacter);
-    }
-    return text;
-}
-
-Entry makeEntry(QByteArray name)
-{
-    return Entry{std::move(name)};
-}
-
 QString Entry::text() const
 {
     return displayName(name);
-}
-
-namespace {
-
-bool isPrintableAscii(const QByteArray &name)
-{
-    return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
-}
-
-// Printable ASCII compares as its shown text would, without making the text: Qt's case-insensitive
-// comparison folds A-Z to a-z and compares code units, as this does.
-int compareAsciiIgnoringCase(const QByteArray &a, const QByteArray &b)
-{
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int(c); };
-        const int x = lower(a[i]), y = lower(b[i]);
-        if (x != y)
-            return x - y;
-    }
-    return int(a.size() - b.size());
-}
-
-} // namespace
-
-bool listedBefore(const Entry &a, const Entry &b)
-{
-    const int byName = isPrintableAscii(a.name) && isPrintableAscii(b.name)
-                           ? compareAsciiIgnoringCase(a.name, b.name)
-                           : a.text().compare(b.text(), Qt::CaseInsensitive);
-    if (byName != 0)
-        return byName < 0;
-    return a.name < b.name;
 }
 
 QByteArray withoutTrailingSeparators(QByteArray path)
@@ -297,30 +276,27 @@ Status OpenFolder::checkReadable() const
     return {};
 }
 
-Result<std::vector<Entry>> OpenFolder::listFiles(bool includeHidden) const
+Result<RowChanges> OpenFolder::reread(Listing &listing, bool includeHidden) const
 {
     if (Status here = checkStillAtPath(); !here)
         return here;
-    if (m_root)
-        return std::vector<Entry>{};
-    return readFolder(m_fd, [includeHidden, dos = m_dos](int fd, const dirent &entry) {
-        if (!includeHidden && isHiddenName(entry.d_name))
-            return false;
-        if (kindOf(fd, entry) != Kind::File)
-            return false;
-        if (dos == DosSource::None)
-            return true;
-        // An entry whose attributes cannot be read is listed: the delete reads them again and
-        // refuses it with the reason.
-        const auto attributes = readDosAttributes(fd, entry.d_name, dos);
-        if (!attributes)
-            return true;
-        // ntfs-3g keeps every link made from Linux as a system file; a link is judged as a link.
-        const bool link = entry.d_type == DT_LNK;
-        if (attributes.value().system && !(link && dos == DosSource::NtfsXattr))
-            return false;
-        return includeHidden || !attributes.value().hidden;
-    });
+    Listing::Reading reading(listing);
+    if (!m_root) {
+        const auto keep = [includeHidden, dos = m_dos](int fd, const DirEntry &entry) {
+            return isListedFile(fd, entry, includeHidden, dos);
+        };
+        if (Status read = readFolder(m_fd, keep, reading); !read)
+            return read;
+    }
+    return reading.finish();
+}
+
+Result<std::vector<Entry>> OpenFolder::listFiles(bool includeHidden) const
+{
+    Listing listing;
+    if (auto read = reread(listing, includeHidden); !read)
+        return read.status();
+    return entriesOf(listing);
 }
 
 namespace {
@@ -458,11 +434,16 @@ Status OpenFolder::remove() const
 bool OpenFolder::holdsOnlyHiddenEntries() const
 {
     bool any = false, onlyHidden = true;
-    (void)readFolder(m_fd, [&](int, const dirent &entry) {
-        any = true;
-        onlyHidden = onlyHidden && isHiddenName(entry.d_name);
-        return false;
-    });
+    Listing unused;
+    Listing::Reading reading(unused);
+    (void)readFolder(
+        m_fd,
+        [&](int, const DirEntry &entry) {
+            any = true;
+            onlyHidden = onlyHidden && isHiddenName(entry.name);
+            return false;
+        },
+        reading);
     return any && onlyHidden;
 }
 
@@ -481,7 +462,14 @@ Result<std::vector<Entry>> listSubfolders(const QByteArray &folder)
     const Fd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0)
         return Status::fromErrno(op("read folder"), errno);
-    return readFolder(fd.get(), [](int dirFd, const dirent &entry) { return kindOf(dirFd, entry) == Kind::Folder; });
+    Listing listing;
+    Listing::Reading reading(listing);
+    const auto keep = [](int dirFd, const DirEntry &entry) { return kindOf(dirFd, entry) == Kind::Folder; };
+    if (Status read = readFolder(fd.get(), keep, reading); !read)
+        return read;
+    if (auto done = reading.finish(); !done)
+        return done.status();
+    return entriesOf(listing);
 }
 
 bool isReadableFolder(const QByteArray &path)

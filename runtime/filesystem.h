@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dosattributes.h"
+#include "listing.h"
 #include "status.h"
 
 #include <QByteArray>
@@ -16,8 +17,8 @@
 // UTF-8, and re-encoding a displayed name can name a different file, so neither is used here.
 namespace runtime::fs {
 
-// One listed name, kept as its exact bytes only: a large folder is read on every tick of a run,
-// and what is shown is made from the bytes for the few rows in sight.
+// One listed name, kept as its exact bytes only; what is shown is made from the bytes when it is
+// shown.
 struct Entry
 {
     QByteArray name;
@@ -25,12 +26,6 @@ struct Entry
     QString text() const;
 };
 
-// Listing order: case-insensitive by the shown name, ties broken by the exact bytes, so that the
-// order is total and stable from one read to the next.
-bool listedBefore(const Entry &a, const Entry &b);
-
-Entry makeEntry(QByteArray name);
-QString displayName(const QByteArray &name);
 bool isHiddenName(QByteArrayView name);
 
 // The folder a typed path names: surrounding white space is kept, an empty path names nothing, a
@@ -75,6 +70,9 @@ public:
     // The files, sorted: regular files and links that do not lead to a folder; hidden ones only
     // when asked for; never folders, FIFOs, sockets or devices.
     Result<std::vector<Entry>> listFiles(bool includeHidden) const;
+    // The same files read afresh into a listing, which then holds exactly what this reading found;
+    // the work of the listing's previous reading is reused where this one agrees with it.
+    Result<RowChanges> reread(Listing &listing, bool includeHidden) const;
 
     // Removes one listed file outright. The name is taken literally, no link is followed, and a
     // folder is never removed. It refuses, removing nothing, a name that is empty or not a single

@@ -2,6 +2,14 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include <dirent.h>
+#include <unistd.h>
+
 using namespace forms;
 using runtime::ProgressBar;
 using testing::click;
@@ -187,6 +195,50 @@ private Q_SLOTS:
         ::rename(parent.at("inner").constData(), parent.at("moved").constData());
         QTRY_VERIFY(!mainWindow().clearingTimer->enabled());
         QVERIFY(mainWindow().fileList->count() > 0);
+    }
+
+    // Every tick reads the whole folder again: files added and removed behind a run are in the
+    // list after the next tick, each listed where a fresh sort puts it.
+    void runListsWhatTheFolderHoldsAfterEveryTick()
+    {
+        Folder folder;
+        folder.files(8);
+        windows.load(folder);
+        // What a plain readdir finds, in the order a full sort gives.
+        const auto plainFiles = [&folder] {
+            QList<QByteArray> names;
+            DIR *dir = ::opendir(folder.path().constData());
+            while (const dirent *entry = ::readdir(dir)) {
+                if (entry->d_type == DT_REG && entry->d_name[0] != '.')
+                    names.append(entry->d_name);
+            }
+            ::closedir(dir);
+            std::sort(names.begin(), names.end(),
+                      [](const QByteArray &a, const QByteArray &b) { return runtime::fs::listedBefore(a, b); });
+            return names;
+        };
+        const std::vector<std::function<void()>> behind{
+            [&] { folder.file("a-new"); }, // listed first: the next tick deletes it
+            [&] { ::unlink(folder.at(mainWindow().fileList->entry(mainWindow().fileList->count() - 1)).constData()); },
+            [&] { folder.file("file00003b"); },
+            [&] { ::rename(folder.at("file00006").constData(), folder.at("B-renamed").constData()); },
+        };
+        int tick = 0;
+        std::optional<std::pair<QList<QByteArray>, QList<QByteArray>>> firstWrong; // listed, in the folder
+        connect(mainWindow().clearingTimer, &runtime::Timer::timer, this, [&] {
+            QList<QByteArray> listed;
+            for (int row = 0; row < mainWindow().fileList->count(); ++row)
+                listed.append(mainWindow().fileList->entry(row));
+            if (!firstWrong && listed != plainFiles())
+                firstWrong.emplace(listed, plainFiles());
+            if (tick < int(behind.size()))
+                behind[std::size_t(tick++)]();
+        });
+        runToItsEnd();
+        if (firstWrong)
+            QCOMPARE(firstWrong->first, firstWrong->second);
+        QCOMPARE(tick, int(behind.size()));
+        QCOMPARE(plainFiles(), QList<QByteArray>{});
     }
 
     void anEntryThatBecameAFolderIsNotRemoved()

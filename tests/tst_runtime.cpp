@@ -160,17 +160,15 @@ private Q_SLOTS:
         QVERIFY(list.setPath(folder.path()).ok());
         QCOMPARE(list.count(), 5);
 
-        QSignalSpy removed(list.model(), &QAbstractItemModel::rowsRemoved);
-        QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
-        QSignalSpy reset(list.model(), &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&list, &FileList::rowsRemoved);
+        QSignalSpy inserted(&list, &FileList::rowsInserted);
         ::unlink(folder.at("file00000").constData());
         folder.file("file00002b");
         QVERIFY(list.refresh().ok());
         QCOMPARE(removed.size(), 1);
-        QCOMPARE(removed.front().at(1).toInt(), 0);
+        QCOMPARE(removed.front(), (QVariantList{0, 0}));
         QCOMPARE(inserted.size(), 1);
-        QCOMPARE(inserted.front().at(1).toInt(), 2);
-        QCOMPARE(reset.size(), 0);
+        QCOMPARE(inserted.front(), (QVariantList{2, 2}));
         QCOMPARE(list.entry(0), QByteArray("file00001"));
         QCOMPARE(list.entry(2), QByteArray("file00002b"));
         QCOMPARE(list.entry(5), QByteArray());

@@ -1,0 +1,483 @@
+#include "listing.h"
+
+#include <QChar>
+#include <QHashFunctions>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+namespace runtime::fs {
+
+namespace {
+
+// Flags of a name in the buffer.
+constexpr std::uint16_t Gone = 1;      // no longer in the folder (listed still if also in m_gone)
+constexpr std::uint16_t Seen = 2;      // read by the reading under way
+constexpr std::uint16_t KeyIsName = 4; // the key's bytes are the name's, stored once
+
+constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
+
+bool isPrintableAscii(QByteArrayView name)
+{
+    return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+}
+
+// One value in UTF-8's form: the byte order of the forms is the order of the values.
+template <class Push> void pushValue(char32_t value, Push push)
+{
+    const auto byte = [](char32_t bits) { return static_cast<char>(static_cast<unsigned char>(bits)); };
+    if (value < 0x80) {
+        push(byte(value));
+    } else if (value < 0x800) {
+        push(byte(0xc0 | (value >> 6)));
+        push(byte(0x80 | (value & 0x3f)));
+    } else if (value < 0x10000) {
+        push(byte(0xe0 | (value >> 12)));
+        push(byte(0x80 | ((value >> 6) & 0x3f)));
+        push(byte(0x80 | (value & 0x3f)));
+    } else {
+        push(byte(0xf0 | (value >> 18)));
+        push(byte(0x80 | ((value >> 12) & 0x3f)));
+        push(byte(0x80 | ((value >> 6) & 0x3f)));
+        push(byte(0x80 | (value & 0x3f)));
+    }
+}
+
+// The key's bytes, one at a time. Qt's case-insensitive comparison folds each UTF-16 unit, and a
+// low surrogate together with the high one before it, so the key holds the same values.
+template <class Push> void pushKey(QByteArrayView name, Push push)
+{
+    if (isPrintableAscii(name)) {
+        for (const char c : name)
+            push(c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c);
+        return;
+    }
+    const QString text = displayName(name.toByteArray());
+    char32_t last = 0;
+    for (const QChar unit : text) {
+        const char16_t u = unit.unicode();
+        char32_t value = u;
+        if (QChar::isLowSurrogate(u) && QChar::isHighSurrogate(last))
+            value = QChar::surrogateToUcs4(static_cast<char16_t>(last), u);
+        last = u;
+        pushValue(QChar::toCaseFolded(value), push);
+    }
+}
+
+int compareBytes(QByteArrayView a, QByteArrayView b)
+{
+    const auto common = static_cast<std::size_t>(std::min(a.size(), b.size()));
+    if (const int bytes = common ? std::memcmp(a.data(), b.data(), common) : 0)
+        return bytes;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+bool sameBytes(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.size())) == 0;
+}
+
+// Runs of removed and inserted rows, joined where they touch.
+class Runs
+{
+public:
+    void add(RowChange::Kind kind, qsizetype row)
+    {
+        if (!m_changes.empty()) {
+            RowChange &last = m_changes.back();
+            const qsizetype next = kind == RowChange::Removed ? last.first : last.first + last.count;
+            if (last.kind == kind && row == next) {
+                ++last.count;
+                return;
+            }
+        }
+        m_changes.push_back({kind, row, 1});
+    }
+    RowChanges take() { return std::move(m_changes); }
+
+private:
+    RowChanges m_changes;
+};
+
+template <class T> void shrinkIfWasteful(std::vector<T> &v)
+{
+    if (v.capacity() > 2 * v.size() + 64)
+        v.shrink_to_fit();
+}
+
+} // namespace
+
+QString displayName(const QByteArray &name)
+{
+    QString text = QString::fromUtf8(name); // invalid sequences become U+FFFD
+    for (QChar &c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return text;
+}
+
+QByteArray sortKey(QByteArrayView name)
+{
+    QByteArray key;
+    key.reserve(name.size());
+    pushKey(name, [&key](char c) { key.append(c); });
+    return key;
+}
+
+bool listedBefore(QByteArrayView a, QByteArrayView b)
+{
+    if (const int byKey = compareBytes(sortKey(a), sortKey(b)))
+        return byKey < 0;
+    return compareBytes(a, b) < 0;
+}
+
+struct Listing::Header
+{
+    std::uint16_t nameSize;
+    std::uint16_t keySize;
+    std::uint16_t flags;
+};
+
+Listing::Header Listing::header(Place place) const
+{
+    Header h;
+    std::memcpy(&h, m_bytes.data() + place, sizeof h);
+    return h;
+}
+
+void Listing::setFlags(Place place, std::uint16_t flags)
+{
+    std::memcpy(m_bytes.data() + place + offsetof(Header, flags), &flags, sizeof flags);
+}
+
+QByteArrayView Listing::nameAt(Place place) const
+{
+    return {m_bytes.data() + place + sizeof(Header), header(place).nameSize};
+}
+
+QByteArrayView Listing::keyAt(Place place) const
+{
+    const Header h = header(place);
+    const char *name = m_bytes.data() + place + sizeof(Header);
+    return {h.flags & KeyIsName ? name : name + h.nameSize, h.keySize};
+}
+
+std::uint32_t Listing::sizeAt(Place place) const
+{
+    const Header h = header(place);
+    return std::uint32_t(sizeof(Header)) + h.nameSize + (h.flags & KeyIsName ? 0u : h.keySize);
+}
+
+int Listing::compare(Place a, Place b) const
+{
+    if (const int byKey = compareBytes(keyAt(a), keyAt(b)))
+        return byKey;
+    return compareBytes(nameAt(a), nameAt(b));
+}
+
+QByteArrayView Listing::name(qsizetype row) const
+{
+    return nameAt(m_order[static_cast<std::size_t>(row)]);
+}
+
+qsizetype Listing::placeOf(QByteArrayView key, QByteArrayView name) const
+{
+    const auto before = [&](Place place) {
+        const int byKey = compareBytes(keyAt(place), key);
+        return byKey != 0 ? byKey < 0 : compareBytes(nameAt(place), name) < 0;
+    };
+    return std::partition_point(m_order.begin(), m_order.end(), before) - m_order.begin();
+}
+
+qsizetype Listing::placeOf(QByteArrayView name) const
+{
+    return placeOf(sortKey(name), name);
+}
+
+qsizetype Listing::find(QByteArrayView name) const
+{
+    // A run deletes its first entry: that one is looked at before any key is made.
+    if (!isEmpty() && sameBytes(this->name(0), name))
+        return 0;
+    const qsizetype row = placeOf(name);
+    return row < size() && sameBytes(this->name(row), name) ? row : -1;
+}
+
+void Listing::markGone(QByteArrayView name)
+{
+    const qsizetype row = find(name);
+    if (row < 0)
+        return;
+    const Place place = m_order[static_cast<std::size_t>(row)];
+    const Header h = header(place);
+    if (h.flags & Gone)
+        return;
+    setFlags(place, h.flags | Gone);
+    m_gone.push_back(place);
+}
+
+std::size_t Listing::memoryUse() const
+{
+    return m_bytes.capacity() + sizeof(Place) * (m_order.capacity() + m_folderOrder.capacity() + m_gone.capacity());
+}
+
+// Names no longer listed are dropped once they take more room than the listed ones: each listed
+// name moves down over them, in buffer order, and the orders follow it to its new place.
+void Listing::compactIfWasteful()
+{
+    const std::size_t listedBytes = m_bytes.size() - m_unusedBytes;
+    const bool manyGone = m_folderOrder.size() > 2 * m_order.size() + 64;
+    if (!manyGone && m_unusedBytes <= listedBytes + 4096)
+        return;
+    std::vector<Place> from, to;
+    from.reserve(m_order.size());
+    to.reserve(m_order.size());
+    Place next = 0;
+    for (Place at = 0; at < m_bytes.size(); at += sizeAt(at)) {
+        if (header(at).flags & Gone)
+            continue;
+        from.push_back(at);
+        to.push_back(next);
+        next += sizeAt(at);
+    }
+    const auto moved = [&](Place place) {
+        return to[static_cast<std::size_t>(std::lower_bound(from.begin(), from.end(), place) - from.begin())];
+    };
+    std::erase_if(m_folderOrder, [this](Place place) { return header(place).flags & Gone; });
+    for (Place &place : m_order)
+        place = moved(place);
+    for (Place &place : m_folderOrder)
+        place = moved(place);
+    for (std::size_t i = 0; i < from.size(); ++i)
+        std::memmove(m_bytes.data() + to[i], m_bytes.data() + from[i], sizeAt(from[i]));
+    m_bytes.resize(next);
+    m_unusedBytes = 0;
+    shrinkIfWasteful(m_bytes);
+    shrinkIfWasteful(m_order);
+    shrinkIfWasteful(m_folderOrder);
+}
+
+Listing::Reading::Reading(Listing &listing) : m_listing(listing), m_bytesBefore(listing.m_bytes.size()) {}
+
+Listing::Reading::~Reading()
+{
+    if (m_finished)
+        return;
+    for (const Place place : m_folderOrder)
+        m_listing.setFlags(place, m_listing.header(place).flags & ~Seen);
+    m_listing.m_bytes.resize(m_bytesBefore);
+}
+
+void Listing::Reading::add(QByteArrayView name)
+{
+    if (!m_byName) {
+        if (matchesNext(name))
+            return;
+        compareByName();
+    }
+    addByName(name);
+}
+
+// While the readings agree, the next name is the one that came next last time, less those gone.
+bool Listing::Reading::matchesNext(QByteArrayView name)
+{
+    const std::vector<Place> &before = m_listing.m_folderOrder;
+    while (m_next < before.size() && (m_listing.header(before[m_next]).flags & Gone))
+        ++m_next;
+    if (m_next < before.size() && sameBytes(m_listing.nameAt(before[m_next]), name)) {
+        ++m_next;
+        return true;
+    }
+    return false;
+}
+
+// From the first difference on, every name is looked up among the listed ones; the names read so
+// far were all listed.
+void Listing::Reading::compareByName()
+{
+    m_byName = true;
+    const std::vector<Place> &before = m_listing.m_folderOrder;
+    std::size_t slots = 64;
+    while (slots < 2 * before.size())
+        slots *= 2;
+    m_slots.assign(slots, Slot{None, None});
+    m_folderOrder.reserve(before.size() + 1);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const Place place = before[i];
+        const std::uint16_t flags = m_listing.header(place).flags;
+        if (flags & Gone)
+            continue;
+        index(place, static_cast<std::uint32_t>(i));
+        if (i < m_next) {
+            m_listing.setFlags(place, flags | Seen);
+            m_folderOrder.push_back(place);
+        }
+    }
+}
+
+void Listing::Reading::addByName(QByteArrayView name)
+{
+    // The name that came next last time is tried first: where a few names were added or removed,
+    // the rest still come in the old order.
+    const std::vector<Place> &before = m_listing.m_folderOrder;
+    while (m_next < before.size() && (m_listing.header(before[m_next]).flags & Gone))
+        ++m_next;
+    if (m_next < before.size()) {
+        const Place place = before[m_next];
+        const std::uint16_t flags = m_listing.header(place).flags;
+        if (!(flags & Seen) && sameBytes(m_listing.nameAt(place), name)) {
+            m_listing.setFlags(place, flags | Seen);
+            m_folderOrder.push_back(place);
+            ++m_next;
+            return;
+        }
+    }
+    const std::size_t hash = qHash(name, QHashSeed::globalSeed());
+    if (const Slot *slot = lookUp(name, hash)) {
+        const std::uint16_t flags = m_listing.header(slot->place).flags;
+        if (flags & Seen) // the same name twice in one reading of a folder that changes under it
+            return;
+        m_listing.setFlags(slot->place, flags | Seen);
+        m_folderOrder.push_back(slot->place);
+        if (slot->folderIndex != None)
+            m_next = slot->folderIndex + 1;
+        return;
+    }
+    const Place place = append(name);
+    if (place == None)
+        return;
+    index(place, None);
+    m_added.push_back(place);
+    m_folderOrder.push_back(place);
+}
+
+Listing::Place Listing::Reading::append(QByteArrayView name)
+{
+    std::vector<char> &bytes = m_listing.m_bytes;
+    const std::size_t at = bytes.size();
+    // A key takes at most three bytes for each byte of the name.
+    if (name.size() > 0x3fff || at + sizeof(Header) + 4 * std::size_t(name.size()) >= None) {
+        m_tooLarge = true;
+        return None;
+    }
+    bytes.resize(at + sizeof(Header));
+    bytes.insert(bytes.end(), name.begin(), name.end());
+    pushKey(name, [&bytes](char c) { bytes.push_back(c); });
+    Header h{static_cast<std::uint16_t>(name.size()),
+             static_cast<std::uint16_t>(bytes.size() - at - sizeof(Header) - std::size_t(name.size())), Seen};
+    if (h.keySize == h.nameSize && std::memcmp(bytes.data() + at + sizeof(Header),
+                                               bytes.data() + at + sizeof(Header) + h.nameSize, h.nameSize) == 0) {
+        bytes.resize(at + sizeof(Header) + h.nameSize);
+        h.flags |= KeyIsName;
+    }
+    std::memcpy(bytes.data() + at, &h, sizeof h);
+    return static_cast<Place>(at);
+}
+
+void Listing::Reading::index(Place place, std::uint32_t folderIndex)
+{
+    if (2 * (m_used + 1) > m_slots.size()) {
+        std::vector<Slot> old(2 * m_slots.size(), Slot{None, None});
+        old.swap(m_slots);
+        m_used = 0;
+        for (const Slot &slot : old) {
+            if (slot.place != None)
+                index(slot.place, slot.folderIndex);
+        }
+    }
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = qHash(m_listing.nameAt(place), QHashSeed::globalSeed()) & mask;
+    while (m_slots[i].place != None)
+        i = (i + 1) & mask;
+    m_slots[i] = {place, folderIndex};
+    ++m_used;
+}
+
+Listing::Reading::Slot *Listing::Reading::lookUp(QByteArrayView name, std::size_t hash)
+{
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash & mask; m_slots[i].place != None; i = (i + 1) & mask) {
+        if (sameBytes(m_listing.nameAt(m_slots[i].place), name))
+            return &m_slots[i];
+    }
+    return nullptr;
+}
+
+Result<RowChanges> Listing::Reading::finish()
+{
+    if (m_tooLarge)
+        return Status::fromErrno(QStringLiteral("read folder"), EOVERFLOW);
+    m_finished = true;
+    if (!m_byName) {
+        const std::vector<Place> &before = m_listing.m_folderOrder;
+        while (m_next < before.size() && (m_listing.header(before[m_next]).flags & Gone))
+            ++m_next;
+        if (m_next == before.size())
+            return finishUnchanged();
+        compareByName(); // names are missing at the end
+    }
+    return finishChanged();
+}
+
+// The folder holds what it held, less the names known to be gone: only those rows go.
+RowChanges Listing::Reading::finishUnchanged()
+{
+    Listing &l = m_listing;
+    std::vector<qsizetype> rows;
+    rows.reserve(l.m_gone.size());
+    for (const Place place : l.m_gone) {
+        rows.push_back(l.placeOf(l.keyAt(place), l.nameAt(place)));
+        l.m_unusedBytes += l.sizeAt(place);
+    }
+    std::sort(rows.begin(), rows.end());
+    Runs runs;
+    for (std::size_t i = rows.size(); i-- > 0;)
+        l.m_order.erase(l.m_order.begin() + rows[i]);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        runs.add(RowChange::Removed, rows[i] - qsizetype(i));
+    l.m_gone.clear();
+    l.compactIfWasteful();
+    return runs.take();
+}
+
+// The rows not read go, the new names are sorted and merged in: one walk down both.
+RowChanges Listing::Reading::finishChanged()
+{
+    Listing &l = m_listing;
+    std::sort(m_added.begin(), m_added.end(), [&l](Place a, Place b) { return l.compare(a, b) < 0; });
+    std::vector<Place> order;
+    order.reserve(m_folderOrder.size());
+    Runs runs;
+    const std::vector<Place> &before = l.m_order;
+    auto added = m_added.begin();
+    for (auto listed = before.begin(); listed != before.end() || added != m_added.end();) {
+        if (listed != before.end()) {
+            const std::uint16_t flags = l.header(*listed).flags;
+            if (!(flags & Seen)) {
+                runs.add(RowChange::Removed, qsizetype(order.size()));
+                l.setFlags(*listed, flags | Gone);
+                l.m_unusedBytes += l.sizeAt(*listed);
+                ++listed;
+                continue;
+            }
+        }
+        const bool insert = added != m_added.end() && (listed == before.end() || l.compare(*added, *listed) < 0);
+        if (insert)
+            runs.add(RowChange::Inserted, qsizetype(order.size()));
+        const Place place = insert ? *added++ : *listed++;
+        l.setFlags(place, l.header(place).flags & ~Seen);
+        order.push_back(place);
+    }
+    l.m_order = std::move(order);
+    l.m_folderOrder = std::move(m_folderOrder);
+    l.m_gone.clear();
+    m_slots = {};
+    l.compactIfWasteful();
+    shrinkIfWasteful(l.m_bytes);
+    return runs.take();
+}
+
+} // namespace runtime::fs

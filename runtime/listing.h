@@ -1,0 +1,135 @@
+#pragma once
+
+#include "status.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The listed names of one folder, kept for a run that reads the whole folder again on every tick.
+// A reading is checked name by name against the one before it, in the order the folder gives its
+// names: while the two agree nothing is sorted, copied or allocated, and where they differ only the
+// names that are new are sorted and merged in. What a reading does not hold is never listed: the
+// work is reused, never a name.
+namespace runtime::fs {
+
+// The shown text of a name, with a visible replacement for what cannot be shown.
+QString displayName(const QByteArray &name);
+
+// What names are sorted by: the shown text folded to one case, as Qt's case-insensitive comparison
+// folds it, one value per UTF-16 unit. The values are written in UTF-8's form, which keeps their
+// order, so that comparing two keys byte by byte compares the names. Printable ASCII is folded
+// directly, without making the text.
+QByteArray sortKey(QByteArrayView name);
+
+// Listing order: case-insensitive by the shown name, ties broken by the exact bytes, so that the
+// order is total and stable from one read to the next. This one makes both keys; a listing makes
+// each name's key once.
+bool listedBefore(QByteArrayView a, QByteArrayView b);
+
+// A run of rows that a reading removed or inserted. A reading's runs are given in the order they
+// apply, from the top of the list down: each run's rows are numbered as the list stands after the
+// runs before it, and the rows above the end of a run are already what the list now holds.
+struct RowChange
+{
+    enum Kind
+    {
+        Removed,
+        Inserted
+    };
+    Kind kind;
+    qsizetype first;
+    qsizetype count;
+    bool operator==(const RowChange &) const = default;
+};
+using RowChanges = std::vector<RowChange>;
+
+// The names in listing order. The names and their keys live in one buffer; the order is a list of
+// places in it.
+class Listing
+{
+public:
+    class Reading;
+
+    qsizetype size() const { return qsizetype(m_order.size()); }
+    bool isEmpty() const { return m_order.empty(); }
+    QByteArrayView name(qsizetype row) const;
+    QString text(qsizetype row) const { return displayName(name(row).toByteArray()); }
+
+    // The first row whose name is not listed before the given one: its own row, if it is listed.
+    qsizetype placeOf(QByteArrayView name) const;
+    qsizetype find(QByteArrayView name) const;
+
+    // A listed name that is gone from the folder (deleted by us): it stays listed until the next
+    // reading, which is then expected not to hold it.
+    void markGone(QByteArrayView name);
+
+    // The bytes the listing holds, buffers at their full capacity.
+    std::size_t memoryUse() const;
+
+private:
+    using Place = std::uint32_t;
+    struct Header;
+
+    Header header(Place place) const;
+    void setFlags(Place place, std::uint16_t flags);
+    QByteArrayView nameAt(Place place) const;
+    QByteArrayView keyAt(Place place) const;
+    std::uint32_t sizeAt(Place place) const;
+    int compare(Place a, Place b) const;
+    qsizetype placeOf(QByteArrayView key, QByteArrayView name) const;
+    void compactIfWasteful();
+
+    std::vector<char> m_bytes;        // per name: a header, the name, its key unless equal to the name
+    std::vector<Place> m_order;       // listing order
+    std::vector<Place> m_folderOrder; // the order of the last reading, with names since gone
+    std::vector<Place> m_gone;        // listed, but known to be gone
+    std::size_t m_unusedBytes = 0;    // of names no longer listed
+};
+
+// One reading of the folder into a listing: every name the folder gives, in the folder's order.
+// Until it is finished the listing stays as it was, and a reading left unfinished changes nothing.
+class Listing::Reading
+{
+public:
+    explicit Reading(Listing &listing);
+    ~Reading();
+    Reading(const Reading &) = delete;
+    Reading &operator=(const Reading &) = delete;
+
+    void add(QByteArrayView name);
+    // The listing now holds exactly the names read; the runs say how its rows changed.
+    Result<RowChanges> finish();
+
+private:
+    struct Slot
+    {
+        Place place;
+        std::uint32_t folderIndex; // in the previous reading's order, or none for a new name
+    };
+
+    bool matchesNext(QByteArrayView name);
+    void compareByName();
+    void addByName(QByteArrayView name);
+    Place append(QByteArrayView name);
+    void index(Place place, std::uint32_t folderIndex);
+    Slot *lookUp(QByteArrayView name, std::size_t hash);
+    RowChanges finishUnchanged();
+    RowChanges finishChanged();
+
+    Listing &m_listing;
+    std::size_t m_next = 0; // in the previous reading's order: the name expected next
+    bool m_byName = false;  // the readings differ: each name is looked up
+    bool m_finished = false;
+    bool m_tooLarge = false;
+    std::size_t m_bytesBefore;
+    std::vector<Place> m_folderOrder; // this reading's, once it differs
+    std::vector<Place> m_added;
+    std::vector<Slot> m_slots; // open addressing by the name's hash
+    std::size_t m_used = 0;
+};
+
+} // namespace runtime::fs
