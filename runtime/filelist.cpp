@@ -2,10 +2,12 @@
 
 #include "platform.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -72,6 +74,10 @@ FileList::FileList(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(1);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), [this] { viewport()->update(); });
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int last) { Q_EMIT rowsRemoved(first, last); });
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { Q_EMIT rowsInserted(first, last); });
 }
 
 int FileList::rowHeight() const
@@ -107,6 +113,17 @@ void FileList::setCurrentRow(int row)
             verticalScrollBar()->setValue(m_current - visibleRows() + 1);
     }
     viewport()->update();
+    tellCurrentRow();
+}
+
+// A screen reader follows the highlighted entry as the focus within the list.
+void FileList::tellCurrentRow()
+{
+    if (!QAccessible::isActive() || !hasFocus() || m_current < 0)
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(m_current);
+    QAccessible::updateAccessibility(&event);
 }
 
 void FileList::paintEvent(QPaintEvent *)
@@ -179,6 +196,9 @@ void FileList::focusInEvent(QFocusEvent *event)
         m_current = topRow();
     viewport()->update();
     QAbstractScrollArea::focusInEvent(event);
+    // After the list's own focus event, which Qt sends once this returns.
+    if (QAccessible::isActive())
+        QTimer::singleShot(0, this, &FileList::tellCurrentRow);
 }
 
 void FileList::focusOutEvent(QFocusEvent *event)

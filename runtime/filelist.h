@@ -69,6 +69,12 @@ public:
     int topRow() const;
     int rowHeight() const;
 
+Q_SIGNALS:
+    // A new reading's difference from the last, one run of rows at a time, in rows as the list
+    // stands at each change.
+    void rowsRemoved(int first, int last);
+    void rowsInserted(int first, int last);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -82,6 +88,7 @@ private:
     void updateScrollRange();
     int visibleRows() const;
     void setCurrentRow(int row);
+    void tellCurrentRow();
 
     FileListModel m_model;
     int m_current = -1;
