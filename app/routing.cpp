@@ -31,6 +31,7 @@ void ProgramRouting::route(MainWindow &main) const
     main.setLoadHandler([&main] { main.onLoad(); });
     QObject::connect(main.clearButton, &Button::clicked, &main, &MainWindow::onClearClicked);
     QObject::connect(main.loadButton, &Button::clicked, &main, &MainWindow::onLoadClicked);
+    QObject::connect(main.folderBox, &QLineEdit::returnPressed, &main, &MainWindow::onLoadClicked);
     QObject::connect(main.abortButton, &Button::clicked, &main, &MainWindow::onAbortClicked);
     QObject::connect(main.showHiddenButton, &Button::clicked, &main, &MainWindow::onShowHiddenClicked);
     QObject::connect(main.hideHiddenButton, &Button::clicked, &main, &MainWindow::onHideHiddenClicked);
@@ -40,6 +41,7 @@ void ProgramRouting::route(MainWindow &main) const
     QObject::connect(main.notWorkingLink, &LinkLabel::clicked, &main, &MainWindow::onNotWorkingClicked);
     QObject::connect(main.clearingTimer, &Timer::timer, &main, &MainWindow::onTimer);
     QObject::connect(&main, &Form::closeBox, &main, &MainWindow::onCloseBox);
+    QObject::connect(&main, &Form::escapePressed, &main, &MainWindow::onEscapePressed);
 }
 
 void ProgramRouting::route(TroubleshootingWindow &troubleshooting) const
@@ -48,6 +50,7 @@ void ProgramRouting::route(TroubleshootingWindow &troubleshooting) const
                      &TroubleshootingWindow::onRemoveOtherFilesClicked);
     QObject::connect(troubleshooting.okButton, &Button::clicked, &troubleshooting, &TroubleshootingWindow::onOkClicked);
     QObject::connect(&troubleshooting, &Form::closeBox, &troubleshooting, &TroubleshootingWindow::onOkClicked);
+    QObject::connect(&troubleshooting, &Form::escapePressed, &troubleshooting, &TroubleshootingWindow::onOkClicked);
 }
 
 void ProgramRouting::route(RetryWindow &retry) const
@@ -56,6 +59,7 @@ void ProgramRouting::route(RetryWindow &retry) const
     QObject::connect(retry.closeButton, &Button::clicked, &retry, &RetryWindow::onCloseClicked);
     QObject::connect(retry.retryTimer, &Timer::timer, &retry, &RetryWindow::onTimer);
     QObject::connect(&retry, &Form::closeBox, &retry, &RetryWindow::onCloseClicked);
+    QObject::connect(&retry, &Form::escapePressed, &retry, &RetryWindow::onCloseClicked);
 }
 
 void ProgramRouting::route(BrowseWindow &browse) const
@@ -71,6 +75,7 @@ void ProgramRouting::route(SupportWindow &support) const
     support.setLoadHandler([&support] { support.onLoad(); });
     QObject::connect(support.okButton, &Button::clicked, &support, &SupportWindow::onOkClicked);
     QObject::connect(&support, &Form::closeBox, &support, &SupportWindow::onOkClicked);
+    QObject::connect(&support, &Form::escapePressed, &support, &SupportWindow::onOkClicked);
 }
 
 } // namespace

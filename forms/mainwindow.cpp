@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "accessibility.h"
+#include "filesystem.h"
 #include "messagebox.h"
 #include "pictures.h"
 #include "platform.h"
@@ -82,6 +84,19 @@ Status MainWindow::explainStop(const Tick &tick, const QByteArray &name)
     return currentFileBox->setNote(prefix + tick.failure.reason());
 }
 
+Status MainWindow::reportRunEnd(const Tick &tick, const QByteArray &name)
+{
+    if (tick.step == TickStep::Delete && name.isEmpty())
+        announce(this, QStringLiteral("Clearing finished: every listed file has been deleted."));
+    else if (tick.step == TickStep::Delete)
+        announce(this, QStringLiteral("Clearing stopped at %1. Not deleted: %2.")
+                           .arg(fs::displayName(name), tick.failure.reason()));
+    else
+        announce(this, QStringLiteral("Clearing stopped: the program could not %1: %2.")
+                           .arg(tick.failure.operation, tick.failure.reason()));
+    return {};
+}
+
 // A folder that is not there is not found; one that is there but cannot be read says why.
 Status MainWindow::reportNotLoaded(const Failure &failure)
 {
@@ -145,7 +160,17 @@ void MainWindow::onLoadClicked()
 // "&Abort" (no trapping).
 void MainWindow::onAbortClicked()
 {
+    const bool running = clearingTimer->enabled();
     noTrapping({[this] { return clearingTimer->setEnabled(false); }});
+    if (running && !clearingTimer->enabled())
+        announce(this, QStringLiteral("Clearing aborted."));
+}
+
+// Escape aborts a run, and does nothing while none goes on.
+void MainWindow::onEscapePressed()
+{
+    if (clearingTimer->enabled())
+        onAbortClicked();
 }
 
 // "Show Hidden Files".
@@ -229,6 +254,7 @@ void MainWindow::onTimer()
     noTrapping({
         [&] { return explainStop(tick, name); },
         [this] { return clearingTimer->setEnabled(false); },
+        [&] { return reportRunEnd(tick, name); },
     });
 }
 

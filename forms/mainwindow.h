@@ -22,16 +22,16 @@ public:
     Line *const helpBoxBottom            = place             ({"helpBoxBottom",        120, 5280, 6000, 5280});
     Line *const helpBoxLeft              = place             ({"helpBoxLeft",          120, 4440,  120, 5280});
     Line *const helpBoxRight             = place             ({"helpBoxRight",        6000, 4440, 6000, 5280});
-    TextBox *const folderBox             = place<TextBox>    ({"folderBox",            120,  120, 5655,  285,  0});
-    Button *const browseButton           = place<Button>     ({"browseButton",        5760,  120,  255,  255, 15, "..."});
-    TextBox *const currentFileBox        = place<TextBox>    ({"currentFileBox",       120,  480, 5895,  285,  4, nullptr, {.readOnly = true}}); // the program writes it and never reads it
+    TextBox *const folderBox             = place<TextBox>    ({"folderBox",            120,  120, 5655,  285,  0, nullptr, {.accessibleName = "Folder"}});
+    Button *const browseButton           = place<Button>     ({"browseButton",        5760,  120,  255,  255, 15, "...", {.accessibleName = "Browse for a folder"}});
+    TextBox *const currentFileBox        = place<TextBox>    ({"currentFileBox",       120,  480, 5895,  285,  4, nullptr, {.readOnly = true, .accessibleName = "Current file"}}); // the program writes it and never reads it
     Button *const clearButton            = place<Button>     ({"clearButton",          120,  840, 5895,  255,  1, "Clear Folder"});
     Button *const loadButton             = place<Button>     ({"loadButton",           120, 1080, 5895,  255,  3, "Load Folder"});
     Label *const countLine               = place<Label>      ({"countLine",            120, 1440,  480,  195,  2, "Label1", {.autoSize = true}});
-    FileList *const fileList             = place<FileList>   ({"fileList",             120, 1680, 5895, 1650, 11});
+    FileList *const fileList             = place<FileList>   ({"fileList",             120, 1680, 5895, 1650, 11, nullptr, {.accessibleName = "Files"}});
     Label *const pathLine                = place<Label>      ({"pathLine",             120, 3480, 5895,  255,  5, "Label2"});
     Button *const abortButton            = place<Button>     ({"abortButton",         5040, 3480,  975,  255,  9, "&Abort"});
-    ProgressBar *const progressBar       = place<ProgressBar>({"progressBar",          120, 3750, 5895,  255, 18});
+    ProgressBar *const progressBar       = place<ProgressBar>({"progressBar",          120, 3750, 5895,  255, 18, nullptr, {.accessibleName = "Progress"}});
     Label *const abortHint               = place<Label>      ({"abortHint",            120, 4080, 5895,  255, 10, "***TO ABORT HOLD ALT AND PRESS A THEN RELEASE", {.textColour = Red}});
     Label *const helpTitle               = place<Label>      ({"helpTitle",            360, 4335,  450,  225,  6, " Help ", {.autoSize = true, .framed = true, .windowColours = true}});
     LinkLabel *const filesNotDeletedLink = place<LinkLabel>  ({"filesNotDeletedLink",  240, 4680, 2295,  195,  7, ">> My Files Aren't Being Deleted", {.autoSize = true, .underline = true, .textColour = Blue}});
@@ -48,6 +48,7 @@ public:
     void onClearClicked();
     void onLoadClicked();
     void onAbortClicked();
+    void onEscapePressed();
     void onShowHiddenClicked();
     void onHideHiddenClicked();
     void onBrowseClicked();
@@ -84,6 +85,8 @@ public:
 private:
     runtime::Status showCurrentFile(const QString &currentFile);
     runtime::Status explainStop(const Tick &tick, const QByteArray &name);
+    // A run's end changes little on the screen; a screen reader is told how it ended.
+    runtime::Status reportRunEnd(const Tick &tick, const QByteArray &name);
     runtime::Status reportNotLoaded(const runtime::Failure &failure);
     runtime::Status writeCountLine();
     runtime::Status writePathLine();

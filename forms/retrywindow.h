@@ -15,7 +15,8 @@ class RetryWindow : public Window
 public:
     explicit RetryWindow(Windows &windows);
 
-    static constexpr WindowLook windowLook{"Working... Please Wait!", 3135, 3735, Border::FixedToolWindow};
+    static constexpr WindowLook windowLook{"Working... Please Wait!", 3135, 3735, Border::FixedToolWindow,
+                                           WindowRole::Dialog};
 
     // The layout table, one row a control.
     // clang-format off

@@ -12,7 +12,8 @@ class TroubleshootingWindow : public Window
 public:
     explicit TroubleshootingWindow(Windows &windows);
 
-    static constexpr WindowLook windowLook{"My Files Aren't Being Deleted", 5415, 3255, Border::FixedSingle};
+    static constexpr WindowLook windowLook{"My Files Aren't Being Deleted", 5415, 3255, Border::FixedSingle,
+                                           WindowRole::Dialog};
 
     // The layout table, one row a control.
     // clang-format off

@@ -29,6 +29,7 @@ using runtime::TextBox;
 using runtime::Timer;
 using runtime::White;
 using runtime::WindowLook;
+using runtime::WindowRole;
 
 class Windows;
 

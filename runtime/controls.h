@@ -52,18 +52,24 @@ private:
     std::optional<Widened> m_widened;
 };
 
-// A label that reacts to a click, as the main window's help links do.
+// A label that reacts to a click, as the main window's help links do. It takes the keyboard focus
+// in its place in the tab order, marks it with the style's focus rectangle, and Enter or Space
+// presses it as a click does.
 class LinkLabel : public Label
 {
     Q_OBJECT
 public:
-    using Label::Label;
+    explicit LinkLabel(QWidget *parent);
+    void click();
+
 Q_SIGNALS:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_pressed = false;

@@ -2,10 +2,12 @@
 
 #include "platform.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -57,6 +59,17 @@ void FileList::setCurrentRow(int row)
             verticalScrollBar()->setValue(m_current - visibleRows() + 1);
     }
     viewport()->update();
+    tellCurrentRow();
+}
+
+// A screen reader follows the highlighted entry as the focus within the list.
+void FileList::tellCurrentRow()
+{
+    if (!QAccessible::isActive() || !hasFocus() || m_current < 0)
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(m_current);
+    QAccessible::updateAccessibility(&event);
 }
 
 void FileList::paintEvent(QPaintEvent *)
@@ -128,6 +141,9 @@ void FileList::focusInEvent(QFocusEvent *event)
         m_current = topRow();
     viewport()->update();
     QAbstractScrollArea::focusInEvent(event);
+    // After the list's own focus event, which Qt sends once this returns.
+    if (QAccessible::isActive())
+        QTimer::singleShot(0, this, &FileList::tellCurrentRow);
 }
 
 void FileList::focusOutEvent(QFocusEvent *event)

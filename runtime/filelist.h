@@ -80,6 +80,7 @@ private:
     void updateScrollRange();
     int visibleRows() const;
     void setCurrentRow(int row);
+    void tellCurrentRow();
 
     fs::Listing m_listing;
     int m_current = -1;

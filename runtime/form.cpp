@@ -1,11 +1,14 @@
 #include "form.h"
 
+#include "accessibility.h"
+#include "focusmark.h"
 #include "pictures.h"
 #include "twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include <algorithm>
@@ -114,8 +117,9 @@ QFont defaultFont()
     return fontOf("MS Sans Serif", 8.25);
 }
 
-Form::Form(const WindowLook &look) : QWidget(nullptr)
+Form::Form(const WindowLook &look) : QWidget(nullptr), m_role(look.role)
 {
+    installAccessibility();
     Qt::WindowFlags flags = look.border == Border::FixedToolWindow ? Qt::Tool : Qt::Window;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
@@ -146,6 +150,8 @@ void Form::placeWidget(QWidget *control, const ControlRow &row)
     applyLook(control, row.look);
     if (row.look.hidden)
         control->hide();
+    if (row.look.accessibleName)
+        control->setAccessibleName(QString::fromUtf8(row.look.accessibleName));
     m_placed.push_back({control, row.tabIndex});
 }
 
@@ -208,6 +214,7 @@ void Form::arrange()
         setTabOrder(order[i - 1]->control, order[i]->control);
     if (!order.empty())
         order.front()->control->setFocus(Qt::OtherFocusReason);
+    new FocusMark(this);
 }
 
 void Form::runLoadHandler() const
@@ -247,6 +254,16 @@ bool Form::event(QEvent *event)
         m_lastFrame.start();
     }
     return QWidget::event(event);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        Q_EMIT escapePressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -46,13 +46,18 @@ public:
     // The start position: the centre of the screen, taking effect when the window is created.
     void placeAtStartPosition();
 
+    WindowRole windowRole() const { return m_role; }
+
 Q_SIGNALS:
     // The user pressed the title bar's close box. The window stays as it is; the handler routed
     // to this signal decides what happens.
     void closeBox();
+    // Escape reached the window: no control that had the focus took it.
+    void escapePressed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -78,6 +83,7 @@ private:
 
     std::vector<Placed> m_placed;
     std::function<void()> m_load;
+    WindowRole m_role;
 };
 
 template <class T> T *Form::place(const ControlRow &row)

@@ -25,8 +25,9 @@ struct Look
     quint32 background = DefaultColour; // 0x00BBGGRR, opaque
     const char *fontFamily = nullptr;   // the window's font when not given
     double fontPoints = 0.0;
-    const char *picture = nullptr; // resource path of an image's picture
-    int interval = 0;              // a timer's interval in milliseconds
+    const char *picture = nullptr;        // resource path of an image's picture
+    int interval = 0;                     // a timer's interval in milliseconds
+    const char *accessibleName = nullptr; // what a screen reader calls a control whose caption does not name it
 };
 
 // The control's kind is the type it is placed as (Form::place<Button>, ...).
@@ -52,11 +53,19 @@ enum class Border
     FixedToolWindow
 };
 
+// What a screen reader presents a window as: the main window, or a window opened from it.
+enum class WindowRole
+{
+    Window,
+    Dialog
+};
+
 struct WindowLook
 {
     const char *title;
     int clientWidth, clientHeight; // twips
     Border border;
+    WindowRole role = WindowRole::Window;
 };
 
 } // namespace runtime

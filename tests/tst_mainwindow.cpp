@@ -115,9 +115,9 @@ private Q_SLOTS:
     void tabOrderFollowsTheTabIndexes()
     {
         MainWindow &f = mainWindow();
-        const QList<QWidget *> expected = {f.folderBox,          f.clearButton, f.loadButton,       f.currentFileBox,
-                                           f.abortButton,        f.fileList,    f.showHiddenButton, f.browseButton,
-                                           f.deleteFolderButton, f.folderBox};
+        const QList<QWidget *> expected = {
+            f.folderBox,   f.clearButton, f.loadButton,       f.currentFileBox, f.filesNotDeletedLink, f.notWorkingLink,
+            f.abortButton, f.fileList,    f.showHiddenButton, f.browseButton,   f.deleteFolderButton,  f.folderBox};
         QWidget *at = f.folderBox;
         for (QWidget *next : expected.mid(1)) {
             do

@@ -1,0 +1,229 @@
+#include "filelistaccessible.h"
+
+#include "filelist.h"
+
+#include <algorithm>
+
+namespace runtime {
+
+namespace {
+
+class FileItemAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+{
+public:
+    FileItemAccessible(FileListAccessible *owner, qint64 key) : m_list(owner->list()), m_owner(owner), m_key(key) {}
+
+    int row() const { return m_owner->rowOf(m_key); }
+
+    bool isValid() const override { return !m_list.isNull() && row() >= 0 && row() < m_list->count(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_list.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && m_list ? m_list->entryText(row()) : QString();
+    }
+
+    QRect rect() const override
+    {
+        if (!m_list)
+            return {};
+        const QWidget *view = m_list->viewport();
+        const int height = m_list->rowHeight();
+        return QRect(view->mapToGlobal(QPoint(0, (row() - m_list->topRow()) * height)), QSize(view->width(), height));
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.selectable = true;
+        state.focusable = true;
+        if (!m_list)
+            return state;
+        const bool current = row() == m_list->currentRow();
+        state.selected = current;
+        state.focused = current && m_list->hasFocus();
+        const int top = m_list->topRow(), rows = std::max(1, m_list->viewport()->height() / m_list->rowHeight());
+        state.offscreen = row() < top || row() >= top + rows || !m_list->isVisible();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
+    }
+
+    // The cell of a one-column table.
+    bool isSelected() const override { return m_list && row() == m_list->currentRow(); }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return 0; }
+    int rowIndex() const override { return row(); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return parent(); }
+
+private:
+    QPointer<FileList> m_list;
+    FileListAccessible *m_owner; // lives as long as the list, and deletes its items first
+    qint64 m_key;
+};
+
+} // namespace
+
+FileListAccessible::FileListAccessible(FileList *list) : QAccessibleWidget(list, QAccessible::List)
+{
+    m_removed =
+        QObject::connect(list, &FileList::rowsRemoved, list, [this](int first, int last) { rowsRemoved(first, last); });
+    m_inserted = QObject::connect(list, &FileList::rowsInserted, list,
+                                  [this](int first, int last) { rowsInserted(first, last); });
+}
+
+FileListAccessible::~FileListAccessible()
+{
+    QObject::disconnect(m_removed);
+    QObject::disconnect(m_inserted);
+    for (const auto &[key, id] : m_items)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+FileList *FileListAccessible::list() const
+{
+    return static_cast<FileList *>(widget());
+}
+
+int FileListAccessible::childCount() const
+{
+    return list()->count();
+}
+
+QAccessibleInterface *FileListAccessible::child(int index) const
+{
+    if (index < 0 || index >= list()->count())
+        return nullptr;
+    const qint64 key = index + m_shift;
+    auto found = m_items.lower_bound(key);
+    if (found == m_items.end() || found->first != key) {
+        auto *item = new FileItemAccessible(const_cast<FileListAccessible *>(this), key);
+        found = m_items.emplace_hint(found, key, QAccessible::registerAccessibleInterface(item));
+    }
+    return QAccessible::accessibleInterface(found->second);
+}
+
+int FileListAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    const auto *item = child ? dynamic_cast<const FileItemAccessible *>(child) : nullptr;
+    return item && item->parent() == this && item->isValid() ? item->row() : -1;
+}
+
+QAccessibleInterface *FileListAccessible::childAt(int x, int y) const
+{
+    const QPoint at = list()->viewport()->mapFromGlobal(QPoint(x, y));
+    if (!list()->viewport()->rect().contains(at))
+        return nullptr;
+    return child(list()->topRow() + at.y() / list()->rowHeight());
+}
+
+QAccessibleInterface *FileListAccessible::focusChild() const
+{
+    return list()->hasFocus() ? child(list()->currentRow()) : nullptr;
+}
+
+void *FileListAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface *FileListAccessible::cellAt(int row, int column) const
+{
+    return column == 0 ? child(row) : nullptr;
+}
+
+int FileListAccessible::selectedCellCount() const
+{
+    return list()->currentRow() >= 0 ? 1 : 0;
+}
+
+QList<QAccessibleInterface *> FileListAccessible::selectedCells() const
+{
+    if (QAccessibleInterface *current = child(list()->currentRow()))
+        return {current};
+    return {};
+}
+
+QList<int> FileListAccessible::selectedRows() const
+{
+    if (list()->currentRow() >= 0)
+        return {list()->currentRow()};
+    return {};
+}
+
+bool FileListAccessible::isRowSelected(int row) const
+{
+    return row >= 0 && row == list()->currentRow();
+}
+
+void FileListAccessible::shiftFrom(int row, int by)
+{
+    // Keys at and below `row` move by `by`; the ones above stay.
+    auto from = m_items.lower_bound(row + m_shift);
+    std::map<qint64, QAccessible::Id> moved;
+    for (auto item = from; item != m_items.end(); ++item)
+        moved.emplace_hint(moved.end(), item->first + by, item->second);
+    m_items.erase(from, m_items.end());
+    m_items.merge(moved);
+}
+
+void FileListAccessible::rowsRemoved(int first, int last)
+{
+    // The items of the removed entries go, after a client has been told while they still stand.
+    const auto begin = m_items.lower_bound(first + m_shift), end = m_items.upper_bound(last + m_shift);
+    std::vector<QAccessible::Id> gone;
+    for (auto item = begin; item != end; ++item)
+        gone.push_back(item->second);
+    m_items.erase(begin, end);
+    for (const QAccessible::Id id : gone) {
+        if (QAccessible::isActive()) {
+            QAccessibleEvent event(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&event);
+        }
+        QAccessible::deleteAccessibleInterface(id);
+    }
+    const int count = last - first + 1;
+    if (first == 0)
+        m_shift += count;
+    else
+        shiftFrom(last + 1, -count);
+    tellModelChange(QAccessibleTableModelChangeEvent::RowsRemoved, first, last);
+}
+
+void FileListAccessible::rowsInserted(int first, int last)
+{
+    const int count = last - first + 1;
+    if (first == 0)
+        m_shift -= count;
+    else
+        shiftFrom(first, count);
+    tellModelChange(QAccessibleTableModelChangeEvent::RowsInserted, first, last);
+}
+
+void FileListAccessible::tellModelChange(int type, int first, int last)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTableModelChangeEvent event(list(), QAccessibleTableModelChangeEvent::ModelChangeType(type));
+    event.setFirstRow(first);
+    event.setLastRow(last);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace runtime

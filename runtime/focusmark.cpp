@@ -1,0 +1,84 @@
+#include "focusmark.h"
+
+#include "controls.h"
+#include "filelist.h"
+#include "folderlist.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace runtime {
+
+namespace {
+
+bool wantsMark(const QWidget *control)
+{
+    return qobject_cast<const QAbstractButton *>(control) || qobject_cast<const DriveList *>(control) ||
+           qobject_cast<const FolderList *>(control) || qobject_cast<const FileList *>(control);
+}
+
+} // namespace
+
+FocusMark::FocusMark(QWidget *window) : QWidget(window)
+{
+    setObjectName(QStringLiteral("focusMark"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { follow(now); });
+}
+
+void FocusMark::follow(QWidget *focused)
+{
+    if (m_control)
+        m_control->removeEventFilter(this);
+    m_control = focused && focused->parentWidget() == parentWidget() && wantsMark(focused) ? focused : nullptr;
+    if (m_control)
+        m_control->installEventFilter(this);
+    place();
+}
+
+void FocusMark::place()
+{
+    if (!m_control || !m_control->isVisible()) {
+        hide();
+        return;
+    }
+    setGeometry(m_control->geometry());
+    raise();
+    show();
+    update();
+}
+
+bool FocusMark::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        place();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FocusMark::paintEvent(QPaintEvent *)
+{
+    if (!m_control)
+        return;
+    // Inside the control's own frame, as a focus rectangle is drawn on a button's face.
+    QStyleOptionFocusRect option;
+    option.initFrom(m_control);
+    option.rect = rect().adjusted(2, 2, -2, -2);
+    option.backgroundColor = m_control->palette().color(m_control->backgroundRole());
+    QPainter painter(this);
+    m_control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, m_control);
+}
+
+} // namespace runtime
