@@ -1,9 +1,9 @@
 #include "browsewindow.h"
+#include "fixture.h"
 #include "mainwindow.h"
 #include "retrywindow.h"
 #include "supportwindow.h"
 #include "troubleshootingwindow.h"
-#include "fixture.h"
 
 #include <QAccessible>
 #include <QTest>
