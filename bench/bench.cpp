@@ -8,7 +8,7 @@
 // the first ticks only. It also times the program's start-up to its first drawn window against a
 // minimal Qt Widgets program.
 //
-//     bench [--sizes 100,1000,...] [--whole-up-to 10000] [--ticks 200] [--repeats 1]
+//     bench [--sizes 100,1000,...] [--whole-up-to 10000] [--ticks 200] [--repeats 3]
 //           [--startup-runs 41] [--platform offscreen|xcb]
 // bench/on-xcb runs it on a private X server with accessibility on.
 #include "mainwindow.h"
@@ -302,7 +302,7 @@ struct Options
     std::vector<int> sizes = {100, 1000, 2000, 10000, 50000, 100000, 200000};
     int wholeUpTo = 10000;
     int ticks = 200;
-    int repeats = 1;
+    int repeats = 3; // of the whole runs; the first ticks of a large folder are taken once
     int startupRuns = 41;
     QByteArray platform = "offscreen";
 };
@@ -349,7 +349,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const double ceiling = tickCeiling();
     std::printf("platform %s; tick ceiling %.0f ticks/s (empty 1 ms timer); up to %d files the whole run is "
-                "measured, above it the first %d ticks; %d run(s) of each, median\n\n",
+                "measured, above it the first %d ticks; whole runs %d times each, median\n\n",
                 options.platform.constData(), ceiling, options.wholeUpTo, options.ticks, options.repeats);
     std::printf("| names | files | ticks | mean tick (ms) | floor (ms) | tick / floor | first-20 tick (ms) | floor "
                 "first 20 (ms) | first 20 / floor | deleted/s | rate / ceiling | loaded (MB) | list (MB) | peak "
@@ -361,7 +361,7 @@ int main(int argc, char **argv)
             const bool whole = n <= options.wholeUpTo;
             const int limit = whole ? n + 1 : options.ticks; // the last tick of a whole run finds it empty
             std::vector<Ticks> ours, floors;
-            for (int r = 0; r < options.repeats; ++r) {
+            for (int r = 0; r < (whole ? options.repeats : 1); ++r) {
                 ours.push_back(programRun(n, kind, limit));
                 floors.push_back(floorRun(n, kind, limit));
             }

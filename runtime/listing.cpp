@@ -76,7 +76,8 @@ int compareBytes(QByteArrayView a, QByteArrayView b)
 
 bool sameBytes(QByteArrayView a, QByteArrayView b)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.size())) == 0;
+    return a.size() == b.size() &&
+           (a.isEmpty() || std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.size())) == 0);
 }
 
 // Runs of removed and inserted rows, joined where they touch.
