@@ -177,6 +177,9 @@ Status TextBox::setText(const QString &text)
 
 Status TextBox::setNote(const QString &note)
 {
+    // Every tick clears the note: a screen reader is told only of a change.
+    if (note == accessibleDescription() && note == toolTip())
+        return {};
     setToolTip(note);
     setAccessibleDescription(note);
     return {};

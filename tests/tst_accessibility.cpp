@@ -274,7 +274,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         runtime::Form &help = window(name);
         showActive(help);
-        QTest::keyClick(help.focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
         QVERIFY(!windows->troubleshooting.loaded() && !windows->retry.loaded() && !windows->support.loaded());
         QVERIFY(mainWindow().isVisible());
     }
