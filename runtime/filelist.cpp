@@ -157,10 +157,13 @@ Status FileList::setPath(const QByteArray &folder)
     auto opened = fs::OpenFolder::open(fs::withoutTrailingSeparators(folder));
     if (!opened)
         return opened.status();
+    auto names = readFiles(opened.value(), m_showHidden);
+    if (!names)
+        return names.status();
     if (opened.value().path() == path()) {
         // The same path again: read as a tick reads, through the folder now at the path.
         const Anchors kept = anchors();
-        auto changes = opened.value().reread(m_listing, m_showHidden);
+        auto changes = fs::relist(m_listing, names.value());
         if (!changes)
             return changes.status();
         m_folder = std::move(opened).value();
@@ -168,8 +171,7 @@ Status FileList::setPath(const QByteArray &folder)
         return {};
     }
     fs::Listing listing;
-    auto changes = opened.value().reread(listing, m_showHidden);
-    if (!changes)
+    if (auto changes = fs::relist(listing, names.value()); !changes)
         return changes.status();
     m_folder = std::move(opened).value();
     const qsizetype before = m_listing.size();
@@ -208,12 +210,21 @@ Status FileList::refresh()
 
 Status FileList::reread(bool showHidden)
 {
+    auto names = readFiles(m_folder, showHidden);
+    if (!names)
+        return names.status();
     const Anchors kept = anchors();
-    auto changes = m_folder.reread(m_listing, showHidden);
+    auto changes = fs::relist(m_listing, names.value());
     if (!changes)
         return changes.status();
     display(changes.value(), kept);
     return {};
+}
+
+// The file system's part of a reading; what follows it only touches the list's own memory.
+Result<fs::FolderNames> FileList::readFiles(const fs::OpenFolder &folder, bool showHidden)
+{
+    return folder.readFiles(showHidden);
 }
 
 Status FileList::deleteFile(const QByteArray &name)

@@ -81,6 +81,7 @@ private:
     int visibleRows() const;
     void setCurrentRow(int row);
     void tellCurrentRow();
+    static Result<fs::FolderNames> readFiles(const fs::OpenFolder &folder, bool showHidden);
 
     fs::Listing m_listing;
     int m_current = -1;

@@ -106,8 +106,9 @@ bool isListedFile(int dirFd, const DirEntry &entry, bool includeHidden, DosSourc
 
 // Reads a folder afresh through a new descriptor of it, so that every reading starts at its
 // beginning and sees what the folder holds now. The entries come from the system in large batches,
-// and each name kept goes to the reading from where it lies in the batch.
-template <class Keep> Status readFolder(int folderFd, Keep keep, Listing::Reading &reading)
+// and each name kept goes to the sink (a listing's reading, or the names of one reading) from where
+// it lies in the batch.
+template <class Keep, class Sink> Status readFolder(int folderFd, Keep keep, Sink &reading)
 {
     const Fd fd(::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0)
@@ -276,19 +277,47 @@ Status OpenFolder::checkReadable() const
     return {};
 }
 
-Result<RowChanges> OpenFolder::reread(Listing &listing, bool includeHidden) const
+void FolderNames::add(QByteArrayView name)
+{
+    m_bytes.insert(m_bytes.end(), name.begin(), name.end());
+    m_ends.push_back(std::uint32_t(m_bytes.size()));
+}
+
+QByteArrayView FolderNames::at(qsizetype index) const
+{
+    const std::size_t begin = index == 0 ? 0 : m_ends[std::size_t(index - 1)];
+    return QByteArrayView(m_bytes.data() + begin, qsizetype(m_ends[std::size_t(index)] - begin));
+}
+
+Result<FolderNames> OpenFolder::readFiles(bool includeHidden) const
 {
     if (Status here = checkStillAtPath(); !here)
         return here;
-    Listing::Reading reading(listing);
+    FolderNames names;
     if (!m_root) {
         const auto keep = [includeHidden, dos = m_dos](int fd, const DirEntry &entry) {
             return isListedFile(fd, entry, includeHidden, dos);
         };
-        if (Status read = readFolder(m_fd, keep, reading); !read)
+        if (Status read = readFolder(m_fd, keep, names); !read)
             return read;
     }
+    return names;
+}
+
+Result<RowChanges> relist(Listing &listing, const FolderNames &names)
+{
+    Listing::Reading reading(listing);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        reading.add(names.at(i));
     return reading.finish();
+}
+
+Result<RowChanges> OpenFolder::reread(Listing &listing, bool includeHidden) const
+{
+    auto names = readFiles(includeHidden);
+    if (!names)
+        return names.status();
+    return relist(listing, names.value());
 }
 
 Result<std::vector<Entry>> OpenFolder::listFiles(bool includeHidden) const

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 #include <sys/types.h>
@@ -35,6 +36,24 @@ Result<QByteArray> folderFromText(const QByteArray &typed);
 QByteArray withoutTrailingSeparators(QByteArray path);
 QByteArray currentFolder();
 QByteArray joinPath(const QByteArray &folder, const QByteArray &name);
+
+// The names that one reading of a folder kept, in the order the folder gave them, one after another
+// in one buffer.
+class FolderNames
+{
+public:
+    void add(QByteArrayView name);
+    qsizetype size() const { return qsizetype(m_ends.size()); }
+    QByteArrayView at(qsizetype index) const;
+
+private:
+    std::vector<char> m_bytes;
+    std::vector<std::uint32_t> m_ends;
+};
+
+// A listing that then holds exactly the names of a reading, reusing the work of its previous
+// reading where the two agree. Only memory is touched: the file system's part is done.
+Result<RowChanges> relist(Listing &listing, const FolderNames &names);
 
 // One folder, held open from the moment it is loaded. Every reading and every delete goes through
 // the open folder, never through its path again: were the path to lead elsewhere later (the folder
@@ -70,8 +89,10 @@ public:
     // The files, sorted: regular files and links that do not lead to a folder; hidden ones only
     // when asked for; never folders, FIFOs, sockets or devices.
     Result<std::vector<Entry>> listFiles(bool includeHidden) const;
-    // The same files read afresh into a listing, which then holds exactly what this reading found;
-    // the work of the listing's previous reading is reused where this one agrees with it.
+    // The same files read afresh, unsorted: the file system's part of a reading, which touches no
+    // listing and so may be done away from the windows.
+    Result<FolderNames> readFiles(bool includeHidden) const;
+    // The same files read afresh into a listing (readFiles, then relist).
     Result<RowChanges> reread(Listing &listing, bool includeHidden) const;
 
     // Removes one listed file outright. The name is taken literally, no link is followed, and a
