@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "inputgate.h"
 #include "messagebox.h"
 #include "pictures.h"
 #include "platform.h"
@@ -15,6 +16,7 @@ using namespace runtime;
 MainWindow::MainWindow(Windows &windows) : Window(windows, windowLook)
 {
     (void)setIcon(applicationIcon()); // the program's own icon, which the help and browse windows take
+    takeWhileWaiting(abortButton);
 }
 
 QString MainWindow::countText(int count)

@@ -1,6 +1,7 @@
 #include "filelist.h"
 
 #include "platform.h"
+#include "worker.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -189,10 +190,10 @@ void FileList::focusOutEvent(QFocusEvent *event)
 
 Status FileList::setPath(const QByteArray &folder)
 {
-    auto opened = fs::OpenFolder::open(fs::withoutTrailingSeparators(folder));
+    auto opened = worker::run([&] { return fs::OpenFolder::open(fs::withoutTrailingSeparators(folder)); });
     if (!opened)
         return opened.status();
-    auto entries = opened.value().listFiles(m_showHidden);
+    auto entries = worker::run([&, hidden = m_showHidden] { return opened.value().listFiles(hidden); });
     if (!entries)
         return entries.status();
     if (opened.value().path() != path()) {
@@ -220,7 +221,7 @@ QString FileList::pathText() const
 
 Status FileList::setShowHidden(bool on)
 {
-    auto entries = m_folder.listFiles(on);
+    auto entries = worker::run([&] { return m_folder.listFiles(on); });
     if (!entries)
         return entries.status();
     m_showHidden = on;
@@ -230,7 +231,7 @@ Status FileList::setShowHidden(bool on)
 
 Status FileList::refresh()
 {
-    auto entries = m_folder.listFiles(m_showHidden);
+    auto entries = worker::run([&, hidden = m_showHidden] { return m_folder.listFiles(hidden); });
     if (!entries)
         return entries.status();
     display(std::move(entries).value());
@@ -239,12 +240,12 @@ Status FileList::refresh()
 
 Status FileList::deleteFile(const QByteArray &name) const
 {
-    return m_folder.deleteFile(name);
+    return worker::run([&] { return m_folder.deleteFile(name); });
 }
 
 Status FileList::removeFolder() const
 {
-    return m_folder.remove();
+    return worker::run([&] { return m_folder.remove(); });
 }
 
 void FileList::display(std::vector<fs::Entry> entries)
