@@ -173,6 +173,32 @@ private Q_SLOTS:
         QTRY_VERIFY(ticks > 0);
     }
 
+    // Each of them sends its reading or its delete to the worker and waits there, the windows alive.
+    void everyHandlerOfTheFileSystemWaitsForTheWorker_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Load Folder") << "loadButton";
+        QTest::newRow("Show Hidden Files") << "showHiddenButton";
+        QTest::newRow("Delete Folder") << "deleteFolderButton";
+        QTest::newRow("... (the browse window's lists)") << "browseButton";
+    }
+
+    void everyHandlerOfTheFileSystemWaitsForTheWorker()
+    {
+        QFETCH(QString, button);
+        testing::MessageBoxes boxes;
+        Folder folder;
+        load(folder.text());
+        bool waited = false;
+        Stall stall([&] {
+            waited = runtime::worker::waiting();
+            QVERIFY(loopRuns());
+        });
+        mainWindow().findChild<QAbstractButton *>(button)->click();
+        QVERIFY(stall.happened());
+        QVERIFY(waited);
+    }
+
     void theWindowsStayAliveDuringAStall()
     {
         Folder folder;
