@@ -6,6 +6,7 @@
 #include "messagebox.h"
 #include "platform.h"
 #include "windows.h"
+#include "worker.h"
 
 namespace forms {
 
@@ -14,7 +15,7 @@ using namespace runtime;
 BrowseWindow::BrowseWindow(Windows &windows) : Window(windows, windowLook)
 {
     // The lists start where the program was started: the current folder and its drive.
-    driveList->setDrives(drives::mountedDrives());
+    driveList->setDrives(worker::run([] { return drives::mountedDrives(); }));
     const QByteArray start = fs::currentFolder();
     driveList->showDriveOf(start);
     if (!folderList->open(start, driveList->drive()).ok())
@@ -59,7 +60,7 @@ void BrowseWindow::onOkClicked()
 void BrowseWindow::onDriveChosen()
 {
     const QByteArray root = driveList->drive();
-    if (fs::isReadableFolder(root) && folderList->open(root, root).ok())
+    if (worker::run([&] { return fs::isReadableFolder(root); }) && folderList->open(root, root).ok())
         return;
     (void)messageBox(QStringLiteral("This Drive Cannot Be Read, Make Sure It Is Ready!"), QStringLiteral("Error"),
                      MessageIcon::Information);

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "filesystem.h"
+#include "inputgate.h"
 #include "messagebox.h"
 #include "pictures.h"
 #include "platform.h"
@@ -17,6 +18,7 @@ using namespace runtime;
 MainWindow::MainWindow(Windows &windows) : Window(windows, windowLook)
 {
     (void)setIcon(applicationIcon()); // the program's own icon, which the help and browse windows take
+    takeWhileWaiting(abortButton);
 }
 
 QString MainWindow::countText(int count)
@@ -157,7 +159,10 @@ void MainWindow::onLoadClicked()
     (void)loadFolder({[this] { return fileList->setPathFromText(folderBox->pathBytes()); }});
 }
 
-// "&Abort" (no trapping).
+// "&Abort" (no trapping). It is taken at once also while a tick waits for the file system; that
+// tick then runs to its end: its delete was sent before the abort and the kernel cannot be called
+// back, so whatever the delete did is shown by the tick's own re-read, and no tick follows. Nothing
+// is sent to be deleted after the abort. The retry window's "Close" ends its run by the same rule.
 void MainWindow::onAbortClicked()
 {
     const bool running = clearingTimer->enabled();

@@ -1,9 +1,11 @@
 #include "retrywindow.h"
 
 #include "filesystem.h"
+#include "inputgate.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "windows.h"
+#include "worker.h"
 
 #include <QMap>
 
@@ -13,7 +15,10 @@ namespace forms {
 
 using namespace runtime;
 
-RetryWindow::RetryWindow(Windows &windows) : Window(windows, windowLook) {}
+RetryWindow::RetryWindow(Windows &windows) : Window(windows, windowLook)
+{
+    takeWhileWaiting(closeButton);
+}
 
 // Load (no trapping): starts the retry run, then takes the main window's icon.
 void RetryWindow::onLoad()
@@ -42,6 +47,8 @@ void RetryWindow::onTimer()
     const QByteArray name = list.entry(next);
 
     const MainWindow::Tick tick = main.clearingTick(QString::number(list.count()), name);
+    if (!retryTimer->enabled())
+        return; // closed while the tick waited for the file system: the run ended there, silently
     if (!tick.stopped()) {
         ++m_removed;
         return;
@@ -54,7 +61,7 @@ void RetryWindow::onTimer()
             endRun(false, tick.failure);
             return;
         }
-        if (Status readable = list.folder().checkReadable(); !readable) {
+        if (Status readable = worker::run([&] { return list.folder().checkReadable(); }); !readable) {
             endRun(false, readable.failure());
             return;
         }

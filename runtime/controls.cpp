@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "filesystem.h"
+#include "worker.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -261,7 +262,9 @@ Status Timer::setEnabled(bool enabled)
 
 void Timer::fire()
 {
-    if (!m_timer.isActive() || m_inTick)
+    // No tick starts while another waits for the file system, this timer's or another's: ticks and
+    // handlers run one at a time, each whole, also when one of them waits.
+    if (!m_timer.isActive() || m_inTick || worker::waiting())
         return;
     m_inTick = true;
     Q_EMIT timer();

@@ -130,7 +130,8 @@ protected:
 };
 
 // A timer with an interval and an enabled switch. Ticks never pile up, a tick is never started
-// while the previous one is still running, and none arrives after the timer was disabled.
+// while the previous one is still running or while anything waits for the file system, and none
+// arrives after the timer was disabled.
 class Timer : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "filelist.h"
 
 #include "platform.h"
+#include "worker.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -154,7 +155,7 @@ void FileList::focusOutEvent(QFocusEvent *event)
 
 Status FileList::setPath(const QByteArray &folder)
 {
-    auto opened = fs::OpenFolder::open(fs::withoutTrailingSeparators(folder));
+    auto opened = worker::run([&] { return fs::OpenFolder::open(fs::withoutTrailingSeparators(folder)); });
     if (!opened)
         return opened.status();
     auto names = readFiles(opened.value(), m_showHidden);
@@ -221,15 +222,16 @@ Status FileList::reread(bool showHidden)
     return {};
 }
 
-// The file system's part of a reading; what follows it only touches the list's own memory.
+// The file system's part of a reading, on the worker; what follows it only touches the list's own
+// memory, which the windows draw from meanwhile.
 Result<fs::FolderNames> FileList::readFiles(const fs::OpenFolder &folder, bool showHidden)
 {
-    return folder.readFiles(showHidden);
+    return worker::run([&] { return folder.readFiles(showHidden); });
 }
 
 Status FileList::deleteFile(const QByteArray &name)
 {
-    Status deleted = m_folder.deleteFile(name);
+    Status deleted = worker::run([&] { return m_folder.deleteFile(name); });
     // Gone either way: the next reading is expected to lack it, and shows whether it does.
     if (deleted)
         m_listing.markGone(name);
@@ -238,7 +240,7 @@ Status FileList::deleteFile(const QByteArray &name)
 
 Status FileList::removeFolder() const
 {
-    return m_folder.remove();
+    return worker::run([&] { return m_folder.remove(); });
 }
 
 FileList::Anchors FileList::anchors() const

@@ -3,6 +3,7 @@
 #include "filesystem.h"
 #include "pictures.h"
 #include "platform.h"
+#include "worker.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -34,15 +35,15 @@ FolderList::FolderList(QWidget *parent) : QTreeWidget(parent)
 Status FolderList::open(const QByteArray &folder)
 {
     const QByteArray path = fs::withoutTrailingSeparators(folder);
-    return open(path, drives::driveOf(path, drives::mountedDrives()));
+    return open(path, drives::driveOf(path, worker::run([] { return drives::mountedDrives(); })));
 }
 
 Status FolderList::open(const QByteArray &folder, const QByteArray &root)
 {
     const QByteArray path = fs::withoutTrailingSeparators(folder);
-    if (!drives::isFolder(path))
+    if (!worker::run([&] { return drives::isFolder(path); }))
         return Status::fromErrno(QStringLiteral("open folder"), ENOENT);
-    const auto subfolders = fs::listSubfolders(path);
+    const auto subfolders = worker::run([&] { return fs::listSubfolders(path); });
 
     // The chain from the root down to the folder, one item per folder, each a child of the one above.
     QList<QByteArray> chain{root};

@@ -1,5 +1,7 @@
 #include "windowset.h"
 
+#include "worker.h"
+
 #include <QTimer>
 
 #include <algorithm>
@@ -77,9 +79,9 @@ Status WindowSlotBase::discard()
         (void)timer->setEnabled(false);
     form->hide();
     form->setEnabled(false);
-    // Deleted once the event that discarded it is done with it: a handler of the window itself may
-    // still be on the stack.
-    form->deleteLater();
+    // Deleted once the event that discarded it is done with it, and no handler waits for the file
+    // system: a handler of the window itself may still be on the stack.
+    worker::deleteAfterWaits(form);
     m_set.discarded();
     return {};
 }

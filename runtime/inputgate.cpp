@@ -1,0 +1,106 @@
+#include "inputgate.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QShortcutEvent>
+#include <QVariant>
+#include <QWidget>
+
+namespace runtime {
+
+namespace {
+
+constexpr const char *TakenWhileWaiting = "takenWhileWaiting";
+
+bool isUserInput(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    case QEvent::MouseMove:
+        // With no button down the pointer only hovers; a drag is input like the press it began with.
+        return static_cast<const QMouseEvent *>(event)->buttons() != Qt::NoButton;
+    default:
+        return false;
+    }
+}
+
+// Escape only ever aborts or closes.
+bool isEscape(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return static_cast<const QKeyEvent *>(event)->key() == Qt::Key_Escape;
+    case QEvent::Shortcut:
+        return static_cast<const QShortcutEvent *>(event)->key() == QKeySequence(Qt::Key_Escape);
+    default:
+        return false;
+    }
+}
+
+bool passes(const QObject *receiver, const QEvent *event)
+{
+    if (!isUserInput(event) || isEscape(event))
+        return true;
+    // A window hands its input on to one of its widgets, where it is judged.
+    if (receiver->isWindowType())
+        return true;
+    const auto *widget = qobject_cast<const QWidget *>(receiver);
+    if (!widget)
+        return false;
+    if (qobject_cast<const QDialog *>(widget->window()))
+        return true;
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->property(TakenWhileWaiting).toBool())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void takeWhileWaiting(QWidget *control)
+{
+    control->setProperty(TakenWhileWaiting, true);
+}
+
+InputGate::InputGate()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+InputGate::~InputGate()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+    // Posted, so that each runs once the handler that waited is done, in the order they came.
+    for (Held &held : m_held) {
+        if (held.receiver)
+            QCoreApplication::postEvent(held.receiver, held.event.release());
+    }
+}
+
+bool InputGate::eventFilter(QObject *receiver, QEvent *event)
+{
+    if (passes(receiver, event))
+        return false;
+    m_held.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
+    event->accept();
+    return true;
+}
+
+} // namespace runtime

@@ -1,0 +1,181 @@
+#include "worker.h"
+
+#include "inputgate.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace runtime::worker {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Where the file system answers at once the sender only blocks, for up to a frame: a tick then
+// keeps its pace, with no event loop run in the middle of it.
+constexpr auto BlockAtMost = 16ms;
+constexpr int BusyPointerAfterMs = 250;
+// What the nested loop ends with when the worker answered; anything else is the program's end.
+constexpr int Answered = 0x51d0;
+
+struct Request
+{
+    const std::function<void()> *work;
+    bool done = false;
+    QEventLoop *loop = nullptr; // the sender's nested loop, while it runs one
+};
+
+// Never destroyed: the worker may still be inside a request that the kernel never answers when the
+// program ends, and it must not find its queue gone.
+struct Queue
+{
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::condition_variable finished;
+    std::deque<Request *> pending;
+    RequestHook hook;
+    bool started = false;
+};
+
+Queue &queue()
+{
+    static Queue *const instance = new Queue;
+    return *instance;
+}
+
+void serve(Queue &queue)
+{
+    std::unique_lock lock(queue.mutex);
+    for (;;) {
+        queue.arrived.wait(lock, [&] { return !queue.pending.empty(); });
+        Request *request = queue.pending.front();
+        queue.pending.pop_front();
+        const RequestHook hook = queue.hook;
+        lock.unlock();
+        if (hook)
+            hook();
+        (*request->work)();
+        lock.lock();
+        // The request belongs to the sender, which may return as soon as the lock is let go.
+        request->done = true;
+        if (QEventLoop *loop = request->loop)
+            QMetaObject::invokeMethod(
+                loop, [loop] { loop->exit(Answered); }, Qt::QueuedConnection);
+        queue.finished.notify_all();
+    }
+}
+
+// The user-interface thread's own state.
+int depth = 0;
+std::vector<QPointer<QObject>> kept;
+
+void endWaiting()
+{
+    if (--depth > 0)
+        return;
+    for (const QPointer<QObject> &object : std::exchange(kept, {})) {
+        if (object)
+            object->deleteLater();
+    }
+}
+
+// The program was told to end while the request is still in flight: it ends here, leaving the
+// request to the kernel. -1 says that the loop could not even start, the program being on its way
+// out already.
+[[noreturn]] void endProgramNow(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code < 0 ? EXIT_SUCCESS : code);
+}
+
+// Runs the nested loop until the worker answers or the program ends; gives what the loop ended with.
+int loopUntilAnswered(QEventLoop &loop, const QElapsedTimer &clock)
+{
+    if (depth > 1) // an outer wait keeps the gate and the pointer
+        return loop.exec();
+    InputGate gate;
+    bool busyPointer = false;
+    QTimer pointer;
+    pointer.setSingleShot(true);
+    QObject::connect(&pointer, &QTimer::timeout, &pointer, [&busyPointer] {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+        busyPointer = true;
+    });
+    pointer.start(std::max(0, BusyPointerAfterMs - int(clock.elapsed())));
+    const int ended = loop.exec();
+    if (busyPointer)
+        QGuiApplication::restoreOverrideCursor();
+    if (ended != Answered)
+        gate.dropHeld();
+    return ended;
+}
+
+} // namespace
+
+void detail::runAndWait(const std::function<void()> &work)
+{
+    Q_ASSERT(QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread());
+    QElapsedTimer clock;
+    clock.start();
+    Queue &q = queue();
+    Request request{&work};
+    std::unique_lock lock(q.mutex);
+    if (!q.started) {
+        std::thread([&q] { serve(q); }).detach();
+        q.started = true;
+    }
+    q.pending.push_back(&request);
+    q.arrived.notify_one();
+    ++depth;
+    if (!q.finished.wait_for(lock, BlockAtMost, [&] { return request.done; })) {
+        QEventLoop loop;
+        request.loop = &loop;
+        lock.unlock();
+        const int ended = loopUntilAnswered(loop, clock);
+        lock.lock();
+        request.loop = nullptr;
+        if (!request.done)
+            endProgramNow(ended);
+    }
+    lock.unlock();
+    endWaiting();
+}
+
+bool waiting()
+{
+    return depth > 0;
+}
+
+void deleteAfterWaits(QObject *object)
+{
+    if (depth == 0)
+        object->deleteLater();
+    else
+        kept.emplace_back(object);
+}
+
+RequestHook setRequestHook(RequestHook hook)
+{
+    Queue &q = queue();
+    const std::lock_guard lock(q.mutex);
+    return std::exchange(q.hook, std::move(hook));
+}
+
+} // namespace runtime::worker

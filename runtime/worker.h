@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+class QObject;
+
+// The file system's work runs on one worker thread, one request at a time, in the order in which
+// the user-interface thread sends them. The sender waits for each result, so a handler or a tick
+// stays a list of statements run in order, each whole; only the waiting is different.
+//
+// Where the file system answers at once, the sender blocks for at most a frame. Past that it runs a
+// nested event loop until the result is back: the windows redraw and take at once what stops or
+// closes something, while the rest of the user's input is held and given back, in order, after the
+// wait (inputgate.h); no timer of the program starts a tick meanwhile (Timer), and after a quarter
+// of a second the pointer shows that the program is busy.
+//
+// A program told to end during a wait ends there and then: the request in flight is left to the
+// kernel, which may never answer it (a network share that has gone), and nothing is destroyed that
+// the worker might still use. The worker thread is detached for the same reason.
+namespace runtime::worker {
+
+namespace detail {
+void runAndWait(const std::function<void()> &request);
+} // namespace detail
+
+// Runs `request` on the worker, after every request sent before it, and gives its result. What the
+// request refers to stays alive until it is done: the sender is waiting for it.
+template <class Request> auto run(Request &&request) -> std::invoke_result_t<Request &>
+{
+    std::optional<std::invoke_result_t<Request &>> result;
+    detail::runAndWait([&] { result.emplace(request()); });
+    return std::move(*result);
+}
+
+// Whether the user-interface thread is waiting for a request.
+bool waiting();
+
+// Deletes `object` once no wait is going on. A window discarded during a wait may have a handler
+// still on the stack below the wait, and Qt would delete it as soon as the nested loop runs again.
+void deleteAfterWaits(QObject *object);
+
+// For tests: runs on the worker thread before each request. Blocking in it stalls the worker, as a
+// file system that stops answering does. Gives back the hook it replaces.
+using RequestHook = std::function<void()>;
+RequestHook setRequestHook(RequestHook hook);
+
+} // namespace runtime::worker

@@ -1,0 +1,461 @@
+#include "mainwindow.h"
+#include "retrywindow.h"
+#include "stall.h"
+#include "troubleshootingwindow.h"
+#include "fixture.h"
+#include "worker.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace forms;
+using runtime::ProgressBar;
+using testing::Folder;
+using testing::Stall;
+
+namespace {
+
+// The program, closed by the main window's close box while a tick's delete hangs.
+constexpr char CloseDuringHungDelete[] = "--close-during-hung-delete";
+
+// A pausable FUSE mount, where scripts/paused-mount provides one: a folder in it, and the process
+// id of its daemon.
+QString pausableMount()
+{
+    return qEnvironmentVariable("QUENDAL_PAUSABLE_MOUNT");
+}
+pid_t mountDaemon()
+{
+    return pid_t(qEnvironmentVariableIntValue("QUENDAL_PAUSABLE_DAEMON"));
+}
+
+void makeFiles(const QString &folder, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QFile file(QDir(folder).filePath(QString::asprintf("file%02d", i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+}
+
+int filesIn(const QString &folder)
+{
+    return int(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size());
+}
+
+// That the event loop runs: a plain 1 ms timer fires `times` times.
+bool loopRuns(int times = 20)
+{
+    QTimer clock;
+    clock.setInterval(1);
+    int fired = 0;
+    QObject::connect(&clock, &QTimer::timeout, &clock, [&fired] { ++fired; });
+    clock.start();
+    return QTest::qWaitFor([&fired, times] { return fired >= times; }, 10000);
+}
+
+// Counts the events of one type that an object receives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QObject *watched, QEvent::Type type) : m_type(type) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == m_type ? 1 : 0;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
+bool busyPointerShown()
+{
+    return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
+}
+
+} // namespace
+
+// The windows while the file system hangs. Every stall holds the worker at a request, so `during`
+// (the user's actions meanwhile) runs while the request hangs; it sends no request itself, which
+// would queue behind the held one.
+class WorkerTest : public QObject
+{
+    Q_OBJECT
+
+    testing::FreshWindows windows;
+    int programEnds = 0;
+
+    MainWindow &mainWindow() { return windows->main.touch(); }
+    void load(const QString &folder)
+    {
+        (void)mainWindow().folderBox->setText(folder);
+        mainWindow().loadButton->click();
+        QCOMPARE(mainWindow().fileList->pathText(), folder);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        programEnds = 0;
+        windows.start([this] { ++programEnds; });
+        (void)windows->main.show();
+    }
+    void cleanup()
+    {
+        QVERIFY(!runtime::worker::waiting());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        windows.finish();
+    }
+
+    void requestsRunOnTheWorkerOneAtATimeInTheOrderSent()
+    {
+        QString order;
+        std::thread::id ranOn;
+        int second = 0;
+        QObject context;
+        int first = 0;
+        {
+            Stall stall([&] {
+                // Sent while the first request hangs: it runs after the first one, in its own wait.
+                QMetaObject::invokeMethod(
+                    &context,
+                    [&] {
+                        second = runtime::worker::run([&] {
+                            order += QLatin1Char('2');
+                            return 2;
+                        });
+                    },
+                    Qt::QueuedConnection);
+            });
+            first = runtime::worker::run([&] {
+                ranOn = std::this_thread::get_id();
+                order += QLatin1Char('1');
+                return 1;
+            });
+            QVERIFY(stall.happened());
+        }
+        QCOMPARE(first, 1);
+        QCOMPARE(second, 2); // done within the first request's wait
+        QCOMPARE(order, QStringLiteral("12"));
+        QVERIFY(ranOn != std::this_thread::get_id());
+    }
+
+    void noTickStartsWhileARequestWaits()
+    {
+        runtime::Timer timer(nullptr);
+        int ticks = 0;
+        connect(&timer, &runtime::Timer::timer, this, [&ticks] { ++ticks; });
+        QVERIFY(timer.setEnabled(true).ok());
+        Stall stall([&] {
+            ticks = 0;
+            QVERIFY(loopRuns());
+            QCOMPARE(ticks, 0);
+        });
+        (void)runtime::worker::run([] { return 0; });
+        QVERIFY(stall.happened());
+        QTRY_VERIFY(ticks > 0);
+    }
+
+    // Each of them sends its reading or its delete to the worker and waits there, the windows alive.
+    void everyHandlerOfTheFileSystemWaitsForTheWorker_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Load Folder") << "loadButton";
+        QTest::newRow("Show Hidden Files") << "showHiddenButton";
+        QTest::newRow("Delete Folder") << "deleteFolderButton";
+        QTest::newRow("... (the browse window's lists)") << "browseButton";
+    }
+
+    void everyHandlerOfTheFileSystemWaitsForTheWorker()
+    {
+        QFETCH(QString, button);
+        testing::MessageBoxes boxes;
+        Folder folder;
+        load(folder.text());
+        bool waited = false;
+        Stall stall([&] {
+            waited = runtime::worker::waiting();
+            QVERIFY(loopRuns());
+        });
+        mainWindow().findChild<QAbstractButton *>(button)->click();
+        QVERIFY(stall.happened());
+        QVERIFY(waited);
+    }
+
+    void theWindowsStayAliveDuringAStall()
+    {
+        Folder folder;
+        folder.files(3);
+        load(folder.text());
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow()));
+        MainWindow &window = mainWindow();
+        Stall stall([&] {
+            EventCounter paints(&window, QEvent::Paint);
+            window.update();
+            QVERIFY(loopRuns());
+            QTRY_VERIFY(paints.count > 0);
+            QTRY_VERIFY(busyPointerShown());
+        });
+        window.clearButton->click();
+        QTRY_VERIFY(stall.happened());
+        QTRY_VERIFY(!runtime::worker::waiting());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QTRY_VERIFY(!window.clearingTimer->enabled()); // the run goes on to its end after the stall
+        QCOMPARE(window.fileList->count(), 0);
+    }
+
+    // The tick in flight at an abort finishes: its delete, sent before the abort, is done and the
+    // list shows it; no tick follows.
+    void anAbortDuringAStallDeletesNothingAfterIt_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("&Abort clicked") << false;
+        QTest::newRow("Alt+A") << true;
+    }
+
+    void anAbortDuringAStallDeletesNothingAfterIt()
+    {
+        QFETCH(bool, byKey);
+        Folder folder;
+        folder.files(5);
+        load(folder.text());
+        MainWindow &window = mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Stall stall([&] {
+            if (byKey) {
+                window.folderBox->setFocus();
+                QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::AltModifier);
+            } else {
+                QTest::mouseClick(window.abortButton, Qt::LeftButton);
+            }
+            QVERIFY(!window.clearingTimer->enabled()); // taken at once
+            QCOMPARE(filesIn(folder.text()), 5);       // the delete hangs still
+        });
+        window.clearButton->click();
+        QTRY_VERIFY(stall.happened());
+        QTRY_VERIFY(!runtime::worker::waiting());
+        QCOMPARE(filesIn(folder.text()), 4);
+        QCOMPARE(window.fileList->count(), 4);
+        QCOMPARE(window.countLine->caption(), MainWindow::countText(4));
+        QCOMPARE(window.progressBar->readProperty(ProgressBar::Value).value(), 1.0f);
+        QVERIFY(loopRuns());
+        QVERIFY(!window.clearingTimer->enabled());
+        QCOMPARE(filesIn(folder.text()), 4);
+    }
+
+    void clicksDuringAStallRunInOrderAfterIt()
+    {
+        testing::MessageBoxes boxes;
+        Folder first, second;
+        first.files(5);
+        second.files(2);
+        load(first.text());
+        MainWindow &window = mainWindow();
+        (void)window.folderBox->setText({});
+        Stall stall([&] {
+            // Typing the second folder's path, then "Load Folder": in the other order the load
+            // would find an empty folder box.
+            QTest::keyClicks(window.folderBox, second.text());
+            QTest::mouseClick(window.loadButton, Qt::LeftButton);
+            QVERIFY(loopRuns());
+            QCOMPARE(window.folderBox->text(), QString());
+            QCOMPARE(window.fileList->path(), first.path());
+        });
+        window.clearButton->click();
+        QTRY_VERIFY(stall.happened());
+        QTRY_COMPARE(window.fileList->path(), second.path());
+        QCOMPARE(window.folderBox->text(), second.text());
+        QCOMPARE(window.countLine->caption(), MainWindow::countText(2));
+        QVERIFY(!window.clearingTimer->enabled()); // the load stopped the run
+        QCOMPARE(filesIn(first.text()), 4);
+        QCOMPARE(filesIn(second.text()), 2);
+        QVERIFY(boxes.seen.isEmpty());
+    }
+
+    void aRetryRunClosedDuringAStallEndsSilently_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Close") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void aRetryRunClosedDuringAStallEndsSilently()
+    {
+        QFETCH(bool, closeBox);
+        Folder folder;
+        folder.files(5);
+        load(folder.text());
+        testing::MessageBoxes boxes;
+        QPointer<RetryWindow> retry;
+        Stall stall([&] {
+            retry = &windows->retry.touch();
+            if (closeBox)
+                retry->close();
+            else
+                QTest::mouseClick(retry->closeButton, Qt::LeftButton);
+            QVERIFY(!windows->retry.loaded());
+            QVERIFY(windows->main->isVisible());
+            QVERIFY(loopRuns());
+            QVERIFY(retry); // its tick is still on the stack
+        });
+        mainWindow().onFilesNotDeletedClicked();
+        windows->troubleshooting->removeOtherFilesButton->click();
+        QTRY_VERIFY(stall.happened());
+        QTRY_VERIFY(retry.isNull());
+        QVERIFY(loopRuns());
+        QCOMPARE(filesIn(folder.text()), 4);
+        QCOMPARE(mainWindow().fileList->count(), 4);
+        QVERIFY(boxes.seen.isEmpty());
+    }
+
+    void theCloseBoxEndsTheProgramDuringAStall()
+    {
+        Folder folder;
+        folder.files(5);
+        load(folder.text());
+        QPointer<MainWindow> window = &mainWindow();
+        Stall stall([&] {
+            window->close();
+            QVERIFY(!windows->anyLoaded());
+            QTRY_COMPARE(programEnds, 1);
+            QVERIFY(window); // its tick is still on the stack
+        });
+        window->clearButton->click();
+        QTRY_VERIFY(stall.happened());
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(filesIn(folder.text()), 4);
+    }
+
+    void aProgramClosedDuringAHungDeleteEndsAtOnce_data()
+    {
+        QTest::addColumn<bool>("pausedMount");
+        QTest::newRow("held request") << false;
+        QTest::newRow("paused mount") << true;
+    }
+
+    void aProgramClosedDuringAHungDeleteEndsAtOnce()
+    {
+        QFETCH(bool, pausedMount);
+        if (pausedMount && pausableMount().isEmpty())
+            QSKIP("needs a FUSE mount whose daemon can be paused: scripts/paused-mount");
+        QTemporaryDir folder(pausedMount ? pausableMount() + QStringLiteral("/close-XXXXXX") : QString());
+        QVERIFY(folder.isValid());
+        makeFiles(folder.path(), 3);
+        QStringList arguments{QLatin1String(CloseDuringHungDelete), folder.path()};
+        if (pausedMount)
+            arguments << QString::number(mountDaemon());
+        QProcess program;
+        program.start(QCoreApplication::applicationFilePath(), arguments);
+        // Without the end at once, the program would wait for the delete for good.
+        const bool ended = program.waitForFinished(60000);
+        if (pausedMount)
+            ::kill(mountDaemon(), SIGCONT);
+        QVERIFY2(ended, "the program did not end");
+        QCOMPARE(program.readAllStandardOutput(), QByteArray("hung\n"));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        if (!pausedMount) // a paused daemon may still do the delete it was sent once it goes on
+            QCOMPARE(filesIn(folder.path()), 3);
+    }
+
+    // The same as the stalls above, on a real FUSE mount whose daemon is paused.
+    void aPausedMountNeitherFreezesTheWindowsNorOutlastsAnAbort()
+    {
+        if (pausableMount().isEmpty())
+            QSKIP("needs a FUSE mount whose daemon can be paused: scripts/paused-mount");
+        QTemporaryDir folder(pausableMount() + QStringLiteral("/abort-XXXXXX"));
+        QVERIFY(folder.isValid());
+        makeFiles(folder.path(), 5);
+        load(folder.path());
+        MainWindow &window = mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QElapsedTimer paused;
+        qint64 abortTakenAfter = -1;
+        Stall stall(
+            [&] {
+                EventCounter paints(&window, QEvent::Paint);
+                window.update();
+                QVERIFY(loopRuns());
+                QTRY_VERIFY(paints.count > 0);
+                QTRY_VERIFY(busyPointerShown());
+                QTest::qWait(500);
+                QTest::mouseClick(window.abortButton, Qt::LeftButton);
+                abortTakenAfter = paused.elapsed();
+                QVERIFY(!window.clearingTimer->enabled());
+                QTest::qWait(1000);
+                QVERIFY(runtime::worker::waiting()); // the mount still hangs
+                ::kill(mountDaemon(), SIGCONT);
+            },
+            Stall::Ends::ByTheFileSystem);
+        ::kill(mountDaemon(), SIGSTOP);
+        paused.start();
+        window.clearButton->click();
+        QTRY_VERIFY(stall.happened());
+        QTRY_VERIFY_WITH_TIMEOUT(!runtime::worker::waiting(), 20000);
+        ::kill(mountDaemon(), SIGCONT);
+        std::printf("abort taken %lld ms into the pause\n", static_cast<long long>(abortTakenAfter));
+        QCOMPARE(window.fileList->count(), 4);
+        QVERIFY(loopRuns());
+        QCOMPARE(filesIn(folder.path()), 4);
+    }
+};
+
+namespace {
+
+// The child of aProgramClosedDuringAHungDeleteEndsAtOnce: the program's own window set, whose end
+// leaves the event loop, clearing `folder`; the main window's close box is pressed while the first
+// delete hangs. The delete is held here, or, given a daemon, by the paused mount.
+int closeDuringHungDelete(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    const pid_t daemon = argc > 3 ? pid_t(std::atoi(argv[3])) : 0;
+    Windows windows(app::routing());
+    MainWindow &window = windows.main.touch();
+    (void)window.folderBox->setText(folder);
+    window.loadButton->click();
+    if (window.fileList->pathText() != folder)
+        return 2;
+    (void)windows.main.show();
+    Stall stall(
+        [&window] {
+            std::printf("hung\n");
+            std::fflush(stdout);
+            window.close();
+        },
+        daemon ? Stall::Ends::ByTheFileSystem : Stall::Ends::Never);
+    if (daemon)
+        ::kill(daemon, SIGSTOP);
+    window.clearButton->click();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], CloseDuringHungDelete) == 0)
+        return closeDuringHungDelete(argc, argv);
+    QApplication application(argc, argv);
+    WorkerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_worker.moc"
