@@ -1,8 +1,8 @@
+#include "fixture.h"
 #include "mainwindow.h"
 #include "retrywindow.h"
 #include "stall.h"
 #include "troubleshootingwindow.h"
-#include "fixture.h"
 #include "worker.h"
 
 #include <QCursor>
