@@ -79,7 +79,6 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     const QByteArray &path() const { return m_path; }
     bool isRoot() const { return m_root; }
-    int descriptor() const { return m_fd; }
 
     // Fails unless the path still leads to this folder.
     Status checkStillAtPath() const;
