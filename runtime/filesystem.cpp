@@ -94,7 +94,8 @@ bool isListedFile(int dirFd, const DirEntry &entry, bool includeHidden, DosSourc
         return true;
     // An entry whose attributes cannot be read is listed: the delete reads them again and refuses
     // it with the reason.
-    const auto attributes = readDosAttributes(dirFd, entry.name.toByteArray().constData(), dos);
+    // The name lies in the system's own record, which ends it with a NUL.
+    const auto attributes = readDosAttributes(dirFd, entry.name.data(), dos);
     if (!attributes)
         return true;
     // ntfs-3g keeps every link made from Linux as a system file; a link is judged as a link.
