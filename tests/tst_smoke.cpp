@@ -32,8 +32,22 @@ class SmokeTest : public QObject
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(tool, arguments);
-        process.waitForFinished(10000);
+        if (!process.waitForFinished(10000))
+            end(process);
         return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    // Whether the tool ran to a clean exit: for a probe of a server, whether the server answered it.
+    static bool answers(const QString &tool, const QStringList &arguments, const QProcessEnvironment &environment)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(tool, arguments);
+        if (!process.waitForFinished(10000)) {
+            end(process);
+            return false;
+        }
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
 
     // Started with arguments that would send Qt elsewhere if the program handed them on: the window
@@ -48,11 +62,29 @@ class SmokeTest : public QObject
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     }
 
+    // Ends a process it was given on every path out of a test, a failed check included, so no
+    // server is left behind with its socket.
+    class Ended
+    {
+    public:
+        explicit Ended(QProcess &process) : m_process(process) {}
+        ~Ended() { end(m_process); }
+        Ended(const Ended &) = delete;
+        Ended &operator=(const Ended &) = delete;
+
+    private:
+        QProcess &m_process;
+    };
+
     static void end(QProcess &process)
     {
+        if (process.state() == QProcess::NotRunning)
+            return;
         process.terminate();
-        if (!process.waitForFinished(10000))
+        if (!process.waitForFinished(10000)) {
             process.kill();
+            process.waitForFinished(10000);
+        }
     }
 
     // Mapped, the program goes on running until it is ended.
@@ -75,6 +107,7 @@ private Q_SLOTS:
         const QString log = runtimeDir.filePath("weston.log");
 
         QProcess compositor;
+        const Ended compositorEnded(compositor);
         compositor.setProcessEnvironment(programEnvironment(runtimeDir, "wayland"));
         compositor.start(weston, {"--backend=headless-backend.so", "--socket=" + socket, "--no-config", "--idle-time=0",
                                   "--debug", "--log=" + log});
@@ -93,12 +126,12 @@ private Q_SLOTS:
         QProcessEnvironment environment = programEnvironment(runtimeDir, "wayland");
         environment.insert("WAYLAND_DISPLAY", socket);
         QProcess program;
+        const Ended programEnded(program);
         startProgram(program, environment, runtimeDir, {"-platform", "offscreen"});
         // The compositor's scene graph names each top-level surface with its title and application id.
         const QString mapped = QStringLiteral("top-level window 'Moravin - Quendal' of example.moravin.Quendal");
         QTRY_VERIFY_WITH_TIMEOUT(probe(debug, {"scene-graph"}, environment).contains(mapped), StartMs);
         endProgram(program);
-        end(compositor);
     }
 
     void mainWindowMapsUnderX11()
@@ -110,9 +143,12 @@ private Q_SLOTS:
         QTemporaryDir runtimeDir;
         QVERIFY(runtimeDir.isValid());
 
-        // The server picks a free display itself and writes its number to its output.
+        // The server picks a free display itself and writes its number once it takes connections.
+        // -noreset: without it the server resets whenever its last client leaves (a probe, say), and
+        // a client connecting during the reset is turned away.
         QProcess server;
-        server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        const Ended serverEnded(server);
+        server.start(xvfb, {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
         if (!server.waitForStarted())
             QSKIP(qPrintable("Xvfb cannot start: " + server.errorString()));
         QByteArray number;
@@ -126,15 +162,16 @@ private Q_SLOTS:
         if (!started || !number.endsWith('\n'))
             QSKIP(qPrintable("the virtual X server cannot start here: " +
                              QString::fromLocal8Bit(server.readAllStandardError())));
-
         QProcessEnvironment environment = programEnvironment(runtimeDir, "xcb");
         environment.insert("DISPLAY", QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
+        // The server answers a client before the program is started against it.
+        QTRY_VERIFY_WITH_TIMEOUT(answers(xwininfo, {"-root"}, environment), StartMs);
         QProcess program;
+        const Ended programEnded(program);
         startProgram(program, environment, runtimeDir, {"-display", ":9999", "-reverse"});
         QTRY_VERIFY_WITH_TIMEOUT(
             probe(xwininfo, {"-name", "Moravin - Quendal"}, environment).contains("Map State: IsViewable"), StartMs);
         endProgram(program);
-        end(server);
     }
 };
 
