@@ -1,4 +1,4 @@
-#include "routing.h"
+#include "app/routing.h"
 
 #include <QApplication>
 

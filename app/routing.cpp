@@ -1,10 +1,10 @@
-#include "routing.h"
+#include "app/routing.h"
 
-#include "browsewindow.h"
-#include "mainwindow.h"
-#include "retrywindow.h"
-#include "supportwindow.h"
-#include "troubleshootingwindow.h"
+#include "forms/browsewindow.h"
+#include "forms/mainwindow.h"
+#include "forms/retrywindow.h"
+#include "forms/supportwindow.h"
+#include "forms/troubleshootingwindow.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows.h"
+#include "forms/windows.h"
 
 namespace app {
 

@@ -11,8 +11,8 @@
 //     bench [--sizes 100,1000,...] [--whole-up-to 10000] [--ticks 200] [--repeats 3]
 //           [--startup-runs 41] [--platform offscreen|xcb]
 // bench/on-xcb runs it on a private X server with accessibility on.
-#include "mainwindow.h"
-#include "routing.h"
+#include "app/routing.h"
+#include "forms/mainwindow.h"
 
 #include <QAccessible>
 #include <QApplication>

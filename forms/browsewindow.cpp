@@ -1,12 +1,12 @@
-#include "browsewindow.h"
+#include "forms/browsewindow.h"
 
-#include "failure.h"
-#include "filesystem.h"
-#include "mainwindow.h"
-#include "messagebox.h"
-#include "platform.h"
-#include "windows.h"
-#include "worker.h"
+#include "forms/mainwindow.h"
+#include "forms/windows.h"
+#include "fs/filesystem.h"
+#include "fs/platform.h"
+#include "runtime/failure.h"
+#include "runtime/messagebox.h"
+#include "runtime/worker.h"
 
 namespace forms {
 

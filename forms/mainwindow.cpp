@@ -1,12 +1,12 @@
-#include "mainwindow.h"
+#include "forms/mainwindow.h"
 
-#include "accessibility.h"
-#include "filesystem.h"
-#include "inputgate.h"
-#include "messagebox.h"
-#include "pictures.h"
-#include "platform.h"
-#include "windows.h"
+#include "forms/windows.h"
+#include "fs/filesystem.h"
+#include "fs/platform.h"
+#include "runtime/accessibility.h"
+#include "runtime/inputgate.h"
+#include "runtime/messagebox.h"
+#include "runtime/pictures.h"
 
 #include <algorithm>
 #include <cmath>

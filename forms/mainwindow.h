@@ -1,7 +1,7 @@
 #pragma once
 
-#include "failure.h"
-#include "window.h"
+#include "forms/window.h"
+#include "runtime/failure.h"
 
 namespace forms {
 

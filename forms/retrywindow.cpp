@@ -1,11 +1,11 @@
-#include "retrywindow.h"
+#include "forms/retrywindow.h"
 
-#include "filesystem.h"
-#include "inputgate.h"
-#include "mainwindow.h"
-#include "messagebox.h"
-#include "windows.h"
-#include "worker.h"
+#include "forms/mainwindow.h"
+#include "forms/windows.h"
+#include "fs/filesystem.h"
+#include "runtime/inputgate.h"
+#include "runtime/messagebox.h"
+#include "runtime/worker.h"
 
 #include <QMap>
 

@@ -1,9 +1,9 @@
-#include "supportwindow.h"
+#include "forms/supportwindow.h"
 
-#include "failure.h"
-#include "mainwindow.h"
-#include "pictures.h"
-#include "windows.h"
+#include "forms/mainwindow.h"
+#include "forms/windows.h"
+#include "runtime/failure.h"
+#include "runtime/pictures.h"
 
 #include <cmath>
 

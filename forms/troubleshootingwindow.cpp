@@ -1,10 +1,10 @@
-#include "troubleshootingwindow.h"
+#include "forms/troubleshootingwindow.h"
 
-#include "failure.h"
-#include "mainwindow.h"
-#include "pictures.h"
-#include "retrywindow.h"
-#include "windows.h"
+#include "forms/mainwindow.h"
+#include "forms/retrywindow.h"
+#include "forms/windows.h"
+#include "runtime/failure.h"
+#include "runtime/pictures.h"
 
 namespace forms {
 

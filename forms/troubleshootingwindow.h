@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window.h"
+#include "forms/window.h"
 
 namespace forms {
 

@@ -2,12 +2,12 @@
 
 // What every window of forms/ is built on: the window base and the names its layout table is
 // written in.
-#include "controls.h"
-#include "filelist.h"
-#include "folderlist.h"
-#include "form.h"
-#include "layout.h"
-#include "pictures.h"
+#include "runtime/controls.h"
+#include "runtime/filelist.h"
+#include "runtime/folderlist.h"
+#include "runtime/form.h"
+#include "runtime/layout.h"
+#include "runtime/pictures.h"
 
 namespace forms {
 

@@ -1,11 +1,11 @@
-#include "windows.h"
+#include "forms/windows.h"
 
-#include "browsewindow.h"
-#include "failure.h"
-#include "mainwindow.h"
-#include "retrywindow.h"
-#include "supportwindow.h"
-#include "troubleshootingwindow.h"
+#include "forms/browsewindow.h"
+#include "forms/mainwindow.h"
+#include "forms/retrywindow.h"
+#include "forms/supportwindow.h"
+#include "forms/troubleshootingwindow.h"
+#include "runtime/failure.h"
 
 namespace forms {
 

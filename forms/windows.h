@@ -15,7 +15,7 @@
 // the dependencies run one way: app/ (start-up, routing) -> forms/ (the windows and this set) ->
 // runtime/ (our form runtime over Qt, and the file system).
 
-#include "windowset.h"
+#include "runtime/windowset.h"
 
 namespace forms {
 

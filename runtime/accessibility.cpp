@@ -1,10 +1,10 @@
-#include "accessibility.h"
+#include "runtime/accessibility.h"
 
-#include "controls.h"
-#include "filelist.h"
-#include "filelistaccessible.h"
-#include "focusmark.h"
-#include "form.h"
+#include "runtime/controls.h"
+#include "runtime/filelist.h"
+#include "runtime/filelistaccessible.h"
+#include "runtime/focusmark.h"
+#include "runtime/form.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "controls.h"
+#include "runtime/controls.h"
 
-#include "filesystem.h"
-#include "worker.h"
+#include "fs/filesystem.h"
+#include "runtime/worker.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "failure.h"
+#include "runtime/failure.h"
 
-#include "messagebox.h"
+#include "runtime/messagebox.h"
 
 #include <utility>
 

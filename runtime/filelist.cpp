@@ -1,7 +1,7 @@
-#include "filelist.h"
+#include "runtime/filelist.h"
 
-#include "platform.h"
-#include "worker.h"
+#include "fs/platform.h"
+#include "runtime/worker.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

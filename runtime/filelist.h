@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filesystem.h"
-#include "status.h"
+#include "fs/filesystem.h"
+#include "fs/status.h"
 
 #include <QAbstractScrollArea>
 

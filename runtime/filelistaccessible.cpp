@@ -1,6 +1,6 @@
-#include "filelistaccessible.h"
+#include "runtime/filelistaccessible.h"
 
-#include "filelist.h"
+#include "runtime/filelist.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "focusmark.h"
+#include "runtime/focusmark.h"
 
-#include "controls.h"
-#include "filelist.h"
-#include "folderlist.h"
+#include "runtime/controls.h"
+#include "runtime/filelist.h"
+#include "runtime/folderlist.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,9 +1,9 @@
-#include "folderlist.h"
+#include "runtime/folderlist.h"
 
-#include "filesystem.h"
-#include "pictures.h"
-#include "platform.h"
-#include "worker.h"
+#include "fs/filesystem.h"
+#include "fs/platform.h"
+#include "runtime/pictures.h"
+#include "runtime/worker.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drives.h"
-#include "status.h"
+#include "fs/drives.h"
+#include "fs/status.h"
 
 #include <QComboBox>
 #include <QTreeWidget>

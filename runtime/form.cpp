@@ -1,9 +1,9 @@
-#include "form.h"
+#include "runtime/form.h"
 
-#include "accessibility.h"
-#include "focusmark.h"
-#include "pictures.h"
-#include "twips.h"
+#include "runtime/accessibility.h"
+#include "runtime/focusmark.h"
+#include "runtime/pictures.h"
+#include "runtime/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

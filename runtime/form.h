@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls.h"
-#include "layout.h"
-#include "status.h"
+#include "fs/status.h"
+#include "runtime/controls.h"
+#include "runtime/layout.h"
 
 #include <QElapsedTimer>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "inputgate.h"
+#include "runtime/inputgate.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
 #include <vector>
 
-class QEvent;
 class QWidget;
 
 namespace runtime {

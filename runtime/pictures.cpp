@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "runtime/pictures.h"
 
 #include <QFile>
 #include <QGuiApplication>

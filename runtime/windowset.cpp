@@ -1,6 +1,6 @@
-#include "windowset.h"
+#include "runtime/windowset.h"
 
-#include "worker.h"
+#include "runtime/worker.h"
 
 #include <QTimer>
 

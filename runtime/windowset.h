@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls.h"
-#include "form.h"
-#include "status.h"
+#include "fs/status.h"
+#include "runtime/controls.h"
+#include "runtime/form.h"
 
 #include <QCoreApplication>
 #include <QPointer>

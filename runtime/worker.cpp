@@ -1,6 +1,6 @@
-#include "worker.h"
+#include "runtime/worker.h"
 
-#include "inputgate.h"
+#include "runtime/inputgate.h"
 
 #include <QCoreApplication>
 #include <QCursor>

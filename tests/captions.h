@@ -3,13 +3,13 @@
 // The caption check shared by the tests that run with the usual fonts and with stand-ins: every
 // caption of a fixed-size control fits it in the font in use.
 
-#include "browsewindow.h"
-#include "controls.h"
 #include "fixture.h"
-#include "mainwindow.h"
-#include "retrywindow.h"
-#include "supportwindow.h"
-#include "troubleshootingwindow.h"
+#include "forms/browsewindow.h"
+#include "forms/mainwindow.h"
+#include "forms/retrywindow.h"
+#include "forms/supportwindow.h"
+#include "forms/troubleshootingwindow.h"
+#include "runtime/controls.h"
 
 #include <QFontMetrics>
 #include <QPushButton>

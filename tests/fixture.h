@@ -3,10 +3,10 @@
 // What the suites share: a fresh window set per test function, driven through real clicks and key
 // presses; an answerer for modal message boxes; and a recorder of untrapped failures.
 
-#include "failure.h"
+#include "app/routing.h"
 #include "folder.h"
-#include "mainwindow.h"
-#include "routing.h"
+#include "forms/mainwindow.h"
+#include "runtime/failure.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // A file system that stops answering, without one: the worker is held at a request before the
 // request reaches the file system, for as long as the test wants.
 
-#include "worker.h"
+#include "runtime/worker.h"
 
 #include <QObject>
 

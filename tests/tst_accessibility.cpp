@@ -1,9 +1,9 @@
-#include "browsewindow.h"
 #include "fixture.h"
-#include "mainwindow.h"
-#include "retrywindow.h"
-#include "supportwindow.h"
-#include "troubleshootingwindow.h"
+#include "forms/browsewindow.h"
+#include "forms/mainwindow.h"
+#include "forms/retrywindow.h"
+#include "forms/supportwindow.h"
+#include "forms/troubleshootingwindow.h"
 
 #include <QAccessible>
 #include <QTest>

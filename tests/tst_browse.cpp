@@ -1,6 +1,6 @@
-#include "browsewindow.h"
-#include "drives.h"
 #include "fixture.h"
+#include "forms/browsewindow.h"
+#include "fs/drives.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "dosattributes.h"
 #include "folder.h"
+#include "fs/dosattributes.h"
 #include "ntfsvolume.h"
 
 #include <QDir>

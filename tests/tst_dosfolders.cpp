@@ -1,7 +1,7 @@
 #include "fixture.h"
-#include "mainwindow.h"
+#include "forms/mainwindow.h"
+#include "forms/troubleshootingwindow.h"
 #include "ntfsvolume.h"
-#include "troubleshootingwindow.h"
 
 #include <QTest>
 

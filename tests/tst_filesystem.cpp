@@ -1,5 +1,5 @@
-#include "filesystem.h"
 #include "folder.h"
+#include "fs/filesystem.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "captions.h"
 #include "fixture.h"
-#include "form.h"
+#include "runtime/form.h"
 
 #include <QApplication>
 #include <QFile>

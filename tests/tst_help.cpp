@@ -1,7 +1,7 @@
 #include "fixture.h"
-#include "retrywindow.h"
-#include "supportwindow.h"
-#include "troubleshootingwindow.h"
+#include "forms/retrywindow.h"
+#include "forms/supportwindow.h"
+#include "forms/troubleshootingwindow.h"
 
 #include <QTest>
 

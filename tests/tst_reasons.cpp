@@ -1,7 +1,7 @@
 #include "fixture.h"
-#include "mainwindow.h"
-#include "retrywindow.h"
-#include "troubleshootingwindow.h"
+#include "forms/mainwindow.h"
+#include "forms/retrywindow.h"
+#include "forms/troubleshootingwindow.h"
 
 #include <QTest>
 

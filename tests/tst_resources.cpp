@@ -1,5 +1,5 @@
-#include "artwork.h"
-#include "pictures.h"
+#include "resources/generator/artwork.h"
+#include "runtime/pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>

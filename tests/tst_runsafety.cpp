@@ -1,6 +1,6 @@
-#include "browsewindow.h"
 #include "fixture.h"
-#include "mainwindow.h"
+#include "forms/browsewindow.h"
+#include "forms/mainwindow.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "controls.h"
-#include "failure.h"
-#include "filelist.h"
 #include "fixture.h"
+#include "runtime/controls.h"
+#include "runtime/failure.h"
+#include "runtime/filelist.h"
 
 #include <QDir>
 #include <QSignalSpy>

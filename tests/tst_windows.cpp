@@ -1,10 +1,10 @@
-#include "browsewindow.h"
 #include "captions.h"
-#include "filesystem.h"
 #include "fixture.h"
-#include "retrywindow.h"
-#include "supportwindow.h"
-#include "troubleshootingwindow.h"
+#include "forms/browsewindow.h"
+#include "forms/retrywindow.h"
+#include "forms/supportwindow.h"
+#include "forms/troubleshootingwindow.h"
+#include "fs/filesystem.h"
 
 #include <QFontInfo>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "fixture.h"
-#include "mainwindow.h"
-#include "retrywindow.h"
+#include "forms/mainwindow.h"
+#include "forms/retrywindow.h"
+#include "forms/troubleshootingwindow.h"
+#include "runtime/worker.h"
 #include "stall.h"
-#include "troubleshootingwindow.h"
-#include "worker.h"
 
 #include <QCursor>
 #include <QDir>

@@ -3,7 +3,7 @@
 // hicolor theme's layout (hicolor/SIZE/apps/, PNG at seven sizes and one SVG). The files are
 // committed; run this again only to change them:
 //     makeresources resources/
-#include "artwork.h"
+#include "resources/generator/artwork.h"
 
 #include <QBuffer>
 #include <QByteArray>

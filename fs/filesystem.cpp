@@ -1,6 +1,6 @@
-#include "filesystem.h"
+#include "fs/filesystem.h"
 
-#include "platform.h"
+#include "fs/platform.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "status.h"
+#include "fs/status.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "listing.h"
+#include "fs/listing.h"
 
 #include <QChar>
 #include <QHashFunctions>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dosattributes.h"
-#include "listing.h"
-#include "status.h"
+#include "fs/dosattributes.h"
+#include "fs/listing.h"
+#include "fs/status.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "status.h"
+#include "fs/status.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
-#include "dosattributes.h"
+#include "fs/dosattributes.h"
 
-#include "platform.h"
+#include "fs/platform.h"
 
 #include <QString>
 #include <QtEndian>

@@ -1,7 +1,7 @@
-#include "drives.h"
+#include "fs/drives.h"
 
-#include "filesystem.h"
-#include "platform.h"
+#include "fs/filesystem.h"
+#include "fs/platform.h"
 
 #include <QDir>
 #include <QFile>
