@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtEndian>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -32,6 +33,8 @@ constexpr char cifsAttributeName[] = "user.cifs.dosattrib";
 constexpr quint32 readOnlyBit = ATTR_RO;
 constexpr quint32 hiddenBit = ATTR_HIDDEN;
 constexpr quint32 systemBit = ATTR_SYS;
+
+std::atomic<std::uint64_t> systemReads{0};
 
 QString operation()
 {
@@ -157,6 +160,7 @@ Result<DosAttributes> readDosAttributes(int folderFd, const char *name, DosSourc
         return DosAttributes{};
     if (!isSingleName(name))
         return Status::fromErrno(operation(), ENOENT);
+    systemReads.fetch_add(1, std::memory_order_relaxed);
     switch (source) {
     case DosSource::None:
         break;
@@ -169,6 +173,96 @@ Result<DosAttributes> readDosAttributes(int folderFd, const char *name, DosSourc
         return readXattr(folderFd, name, cifsAttributeName, decodeCifsAttributes);
     }
     return DosAttributes{};
+}
+
+std::uint64_t dosAttributeReads()
+{
+    return systemReads.load(std::memory_order_relaxed);
+}
+
+namespace {
+
+std::size_t slotOf(std::uint64_t inode, std::size_t mask)
+{
+    return std::size_t((inode * 0x9e3779b97f4a7c15ull) >> 17) & mask;
+}
+
+} // namespace
+
+void KnownAttributes::startReading()
+{
+    m_next.clear();
+    m_expected = 0;
+}
+
+void KnownAttributes::finishReading()
+{
+    std::swap(m_last, m_next);
+    m_next.clear();
+    m_expected = 0;
+    std::size_t slots = 16;
+    while (slots < 2 * m_last.items.size())
+        slots *= 2;
+    m_index.assign(slots, 0);
+    const std::size_t mask = slots - 1;
+    for (std::size_t i = 0; i < m_last.items.size(); ++i) {
+        std::size_t at = slotOf(m_last.items[i].inode, mask);
+        while (m_index[at] != 0)
+            at = (at + 1) & mask;
+        m_index[at] = std::uint32_t(i + 1);
+    }
+}
+
+void KnownAttributes::clear()
+{
+    m_last.clear();
+    m_next.clear();
+    m_index.clear();
+    m_expected = 0;
+}
+
+const KnownAttributes::Item *KnownAttributes::find(const char *name, std::size_t nameSize, std::uint64_t inode) const
+{
+    const auto matches = [&](const Item &item) {
+        return item.inode == inode && item.nameSize == nameSize &&
+               std::memcmp(m_last.names.data() + item.nameBegin, name, nameSize) == 0;
+    };
+    // Readings of an unchanged folder come in the same order: the entry after the last one found
+    // is tried before the index.
+    if (m_expected < m_last.items.size() && matches(m_last.items[m_expected]))
+        return &m_last.items[m_expected];
+    if (m_index.empty())
+        return nullptr;
+    const std::size_t mask = m_index.size() - 1;
+    for (std::size_t at = slotOf(inode, mask); m_index[at] != 0; at = (at + 1) & mask) {
+        const Item &item = m_last.items[m_index[at] - 1];
+        if (matches(item))
+            return &item;
+    }
+    return nullptr;
+}
+
+void KnownAttributes::keep(const char *name, std::size_t nameSize, std::uint64_t inode, DosAttributes attributes)
+{
+    const auto begin = std::uint32_t(m_next.names.size());
+    m_next.names.insert(m_next.names.end(), name, name + nameSize);
+    m_next.items.push_back({inode, begin, std::uint32_t(nameSize), attributes});
+}
+
+Result<DosAttributes> KnownAttributes::attributes(int folderFd, const char *name, std::size_t nameSize,
+                                                  std::uint64_t inode, DosSource source)
+{
+    if (source == DosSource::None)
+        return DosAttributes{};
+    if (const Item *known = find(name, nameSize, inode)) {
+        m_expected = std::size_t(known - m_last.items.data()) + 1;
+        keep(name, nameSize, inode, known->attributes);
+        return known->attributes;
+    }
+    auto read = readDosAttributes(folderFd, name, source);
+    if (read)
+        keep(name, nameSize, inode, read.value());
+    return read;
 }
 
 } // namespace runtime::fs

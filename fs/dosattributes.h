@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 // The DOS hidden, system and read-only attributes that FAT, exFAT, NTFS and SMB keep beside the
 // Linux permission bits. The kernel shows them in a different way on each: the FAT drivers through
@@ -47,6 +49,53 @@ DosSource dosSourceOf(int folderFd);
 // Interix form Windows' POSIX layer used): they read with the system attribute set. It also turns
 // an empty regular file that is given the system attribute into a FIFO.
 Result<DosAttributes> readDosAttributes(int folderFd, const char *name, DosSource source);
+
+// For tests: how many times readDosAttributes asked the system, over the whole process.
+std::uint64_t dosAttributeReads();
+
+// The attributes of the entries of one folder's last reading, kept by name and inode number, so
+// that a folder read on every tick asks the system only for the names that are new. An entry
+// keeps what was read for it while the next reading still has its name with the same inode
+// number; a name missing from one reading, or found with another inode number, is read again.
+// What is read for a delete never comes from here.
+class KnownAttributes
+{
+public:
+    // A reading begins: what the last one kept is what this one may reuse.
+    void startReading();
+    // The entry's attributes, kept or read now; only successful reads are kept.
+    Result<DosAttributes> attributes(int folderFd, const char *name, std::size_t nameSize, std::uint64_t inode,
+                                     DosSource source);
+    // The reading is complete: what it kept replaces what the last one kept. A reading left
+    // unfinished keeps nothing of its own.
+    void finishReading();
+    void clear();
+
+private:
+    struct Item
+    {
+        std::uint64_t inode;
+        std::uint32_t nameBegin;
+        std::uint32_t nameSize;
+        DosAttributes attributes;
+    };
+    struct Generation
+    {
+        std::vector<char> names;
+        std::vector<Item> items;
+        void clear()
+        {
+            names.clear();
+            items.clear();
+        }
+    };
+    const Item *find(const char *name, std::size_t nameSize, std::uint64_t inode) const;
+    void keep(const char *name, std::size_t nameSize, std::uint64_t inode, DosAttributes attributes);
+
+    Generation m_last, m_next;
+    std::vector<std::uint32_t> m_index; // m_last's items by inode number, open addressing; 0 is free
+    std::size_t m_expected = 0;         // the item of m_last that the next entry most likely is
+};
 
 // The decoding of each recorded form. The hidden, system and read-only bits are the same in the
 // FAT directory entry and in Windows' FILE_ATTRIBUTE_* word; every other bit (archive, directory,

@@ -51,6 +51,7 @@ struct DirEntry
 {
     QByteArrayView name;
     unsigned char type;
+    std::uint64_t inode;
 };
 
 // The kind of a directory entry: the entry's own type where the directory read gives it, one stat
@@ -84,7 +85,7 @@ Kind kindOf(int dirFd, const DirEntry &entry)
 // What the file list lists: regular files and links that do not lead to a folder, hidden ones only
 // when asked for, and where the file system keeps DOS attributes, no system file and no hidden one
 // unless asked for.
-bool isListedFile(int dirFd, const DirEntry &entry, bool includeHidden, DosSource dos)
+bool isListedFile(int dirFd, const DirEntry &entry, bool includeHidden, DosSource dos, KnownAttributes &known)
 {
     if (!includeHidden && isHiddenName(entry.name))
         return false;
@@ -95,7 +96,8 @@ bool isListedFile(int dirFd, const DirEntry &entry, bool includeHidden, DosSourc
     // An entry whose attributes cannot be read is listed: the delete reads them again and refuses
     // it with the reason.
     // The name lies in the system's own record, which ends it with a NUL.
-    const auto attributes = readDosAttributes(dirFd, entry.name.data(), dos);
+    const auto attributes =
+        known.attributes(dirFd, entry.name.data(), std::size_t(entry.name.size()), entry.inode, dos);
     if (!attributes)
         return true;
     // ntfs-3g keeps every link made from Linux as a system file; a link is judged as a link.
@@ -128,7 +130,7 @@ template <class Keep, class Sink> Status readFolder(int folderFd, Keep keep, Sin
             const char *name = record->d_name;
             if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
                 continue;
-            const DirEntry entry{QByteArrayView(name, qsizetype(std::strlen(name))), record->d_type};
+            const DirEntry entry{QByteArrayView(name, qsizetype(std::strlen(name))), record->d_type, record->d_ino};
             if (keep(fd.get(), entry))
                 reading.add(entry.name);
         }
@@ -290,19 +292,38 @@ QByteArrayView FolderNames::at(qsizetype index) const
     return QByteArrayView(m_bytes.data() + begin, qsizetype(m_ends[std::size_t(index)] - begin));
 }
 
+void FolderNames::clear()
+{
+    m_bytes.clear();
+    m_ends.clear();
+}
+
 Result<FolderNames> OpenFolder::readFiles(bool includeHidden) const
 {
+    FolderNames names;
+    KnownAttributes known;
+    if (Status read = readFiles(includeHidden, names, known); !read)
+        return read;
+    return names;
+}
+
+Status OpenFolder::readFiles(bool includeHidden, FolderNames &names, KnownAttributes &known) const
+{
+    names.clear();
     if (Status here = checkStillAtPath(); !here)
         return here;
-    FolderNames names;
-    if (!m_root) {
-        const auto keep = [includeHidden, dos = m_dos](int fd, const DirEntry &entry) {
-            return isListedFile(fd, entry, includeHidden, dos);
-        };
-        if (Status read = readFolder(m_fd, keep, names); !read)
-            return read;
+    if (m_root)
+        return {};
+    known.startReading();
+    const auto keep = [&known, includeHidden, dos = m_dos](int fd, const DirEntry &entry) {
+        return isListedFile(fd, entry, includeHidden, dos, known);
+    };
+    if (Status read = readFolder(m_fd, keep, names); !read) {
+        names.clear();
+        return read;
     }
-    return names;
+    known.finishReading();
+    return {};
 }
 
 Result<RowChanges> relist(Listing &listing, const FolderNames &names)

@@ -43,8 +43,11 @@ class FolderNames
 {
 public:
     void add(QByteArrayView name);
+    // Empty again, keeping the room it had: the next reading fills the same buffer.
+    void clear();
     qsizetype size() const { return qsizetype(m_ends.size()); }
     QByteArrayView at(qsizetype index) const;
+    std::size_t memoryUse() const { return m_bytes.capacity() + sizeof(std::uint32_t) * m_ends.capacity(); }
 
 private:
     std::vector<char> m_bytes;
@@ -91,6 +94,9 @@ public:
     // The same files read afresh, unsorted: the file system's part of a reading, which touches no
     // listing and so may be done away from the windows.
     Result<FolderNames> readFiles(bool includeHidden) const;
+    // The same into a buffer kept across readings, with the DOS attributes of names already known
+    // taken from `known` rather than read again.
+    Status readFiles(bool includeHidden, FolderNames &names, KnownAttributes &known) const;
     // The same files read afresh into a listing (readFiles, then relist).
     Result<RowChanges> reread(Listing &listing, bool includeHidden) const;
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace runtime {
 
@@ -158,23 +159,27 @@ Status FileList::setPath(const QByteArray &folder)
     auto opened = worker::run([&] { return fs::OpenFolder::open(fs::withoutTrailingSeparators(folder)); });
     if (!opened)
         return opened.status();
-    auto names = readFiles(opened.value(), m_showHidden);
-    if (!names)
-        return names.status();
+    m_readAfterDelete.reset();
+    // Nothing is known yet of the folder now at the path, whatever path it is.
+    fs::KnownAttributes known;
+    if (Status read = readFiles(opened.value(), m_showHidden, known); !read)
+        return read;
     if (opened.value().path() == path()) {
         // The same path again: read as a tick reads, through the folder now at the path.
         const Anchors kept = anchors();
-        auto changes = fs::relist(m_listing, names.value());
+        auto changes = fs::relist(m_listing, m_names);
         if (!changes)
             return changes.status();
         m_folder = std::move(opened).value();
+        m_known = std::move(known);
         display(changes.value(), kept);
         return {};
     }
     fs::Listing listing;
-    if (auto changes = fs::relist(listing, names.value()); !changes)
+    if (auto changes = fs::relist(listing, m_names); !changes)
         return changes.status();
     m_folder = std::move(opened).value();
+    m_known = std::move(known);
     const qsizetype before = m_listing.size();
     m_listing = std::move(listing);
     m_current = -1;
@@ -211,11 +216,11 @@ Status FileList::refresh()
 
 Status FileList::reread(bool showHidden)
 {
-    auto names = readFiles(m_folder, showHidden);
-    if (!names)
-        return names.status();
+    const std::optional<Status> ahead = std::exchange(m_readAfterDelete, std::nullopt);
+    if (Status read = ahead && showHidden == m_showHidden ? *ahead : readFiles(m_folder, showHidden, m_known); !read)
+        return read;
     const Anchors kept = anchors();
-    auto changes = fs::relist(m_listing, names.value());
+    auto changes = fs::relist(m_listing, m_names);
     if (!changes)
         return changes.status();
     display(changes.value(), kept);
@@ -224,17 +229,27 @@ Status FileList::reread(bool showHidden)
 
 // The file system's part of a reading, on the worker; what follows it only touches the list's own
 // memory, which the windows draw from meanwhile.
-Result<fs::FolderNames> FileList::readFiles(const fs::OpenFolder &folder, bool showHidden)
+Status FileList::readFiles(const fs::OpenFolder &folder, bool showHidden, fs::KnownAttributes &known)
 {
-    return worker::run([&] { return folder.readFiles(showHidden); });
+    return worker::run([&] { return folder.readFiles(showHidden, m_names, known); });
 }
 
+// One request a tick: the delete and, once it succeeded, the reading that shows it.
 Status FileList::deleteFile(const QByteArray &name)
 {
-    Status deleted = worker::run([&] { return m_folder.deleteFile(name); });
-    // Gone either way: the next reading is expected to lack it, and shows whether it does.
-    if (deleted)
-        m_listing.markGone(name);
+    m_readAfterDelete.reset();
+    Status read;
+    Status deleted = worker::run([&] {
+        Status status = m_folder.deleteFile(name);
+        if (status)
+            read = m_folder.readFiles(m_showHidden, m_names, m_known);
+        return status;
+    });
+    if (!deleted)
+        return deleted;
+    // Gone either way: the reading is expected to lack it, and shows whether it does.
+    m_listing.markGone(name);
+    m_readAfterDelete = std::move(read);
     return deleted;
 }
 

@@ -30,7 +30,9 @@ public:
     QString pathText() const;
     const fs::OpenFolder &folder() const { return m_folder; }
 
-    // One listed file deleted from the loaded folder, and the loaded folder itself removed.
+    // One listed file deleted from the loaded folder, and the loaded folder itself removed. A
+    // delete that succeeds reads the folder again in the same request to the file system: the
+    // refresh that follows it takes that reading instead of making its own.
     Status deleteFile(const QByteArray &name);
     Status removeFolder() const;
 
@@ -81,9 +83,14 @@ private:
     int visibleRows() const;
     void setCurrentRow(int row);
     void tellCurrentRow();
-    static Result<fs::FolderNames> readFiles(const fs::OpenFolder &folder, bool showHidden);
+    Status readFiles(const fs::OpenFolder &folder, bool showHidden, fs::KnownAttributes &known);
 
     fs::Listing m_listing;
+    // Touched only by requests on the worker: one buffer for every reading's names, and the DOS
+    // attributes already known for the loaded folder.
+    fs::FolderNames m_names;
+    fs::KnownAttributes m_known;
+    std::optional<Status> m_readAfterDelete; // the reading made with the last delete, not yet shown
     int m_current = -1;
     fs::OpenFolder m_folder;
     bool m_showHidden = false;
