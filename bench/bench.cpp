@@ -3,22 +3,33 @@
 //   the independent floor: the least a tick can do, written below with POSIX and the standard
 //   library alone (plain readdir, std::sort of the names by bytes, unlink of the first), run on a
 //   fresh folder of the same names in turn with the program's run, so both see the same machine.
+//   the raw read: the physical limit of a run that reads the whole folder on every tick, the
+//   folder read with getdents64 alone, unsorted, and one of its files unlinked.
 // For each size and each kind of name it drives the real main window: loads a folder of n files,
 // presses "Clear Folder" and lets the timer run, to the end of the folder or, in large folders, for
-// the first ticks only. It also times the program's start-up to its first drawn window against a
-// minimal Qt Widgets program.
+// the first ticks only. It also times what the file-system worker costs a tick (the same run with
+// the worker's requests made on the windows' thread), and the program's start-up to its first
+// drawn window against a minimal Qt Widgets program.
+//
+// With --mount it makes a small disk image of that kind, mounts it under /tmp and runs the program
+// and the floor in turn on the same mount instead.
 //
 //     bench [--sizes 100,1000,...] [--whole-up-to 10000] [--ticks 200] [--repeats 3]
-//           [--startup-runs 41] [--platform offscreen|xcb]
+//           [--worker-runs 5] [--startup-runs 41] [--platform offscreen|xcb]
+//     bench --mount ntfs-3g|fusefat|exfat-fuse [--sizes 1000,5000] [--ticks 200] [--repeats 5]
 // bench/on-xcb runs it on a private X server with accessibility on.
 #include "app/routing.h"
 #include "forms/mainwindow.h"
+#include "runtime/worker.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,12 +37,15 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/mount.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +86,27 @@ bool tick(const std::string &folder)
     return ::unlink((folder + '/' + names.front()).c_str()) == 0;
 }
 
+// The raw read: the folder read with getdents64 in large batches, nothing sorted or kept but the
+// first file's name, which is then unlinked.
+bool rawTick(const std::string &folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    static std::vector<char> batch(256 * 1024);
+    std::string first;
+    for (long got; (got = ::syscall(SYS_getdents64, fd, batch.data(), batch.size())) > 0;) {
+        for (long at = 0; at < got;) {
+            const auto *record = reinterpret_cast<const dirent64 *>(batch.data() + at);
+            at += record->d_reclen;
+            if (first.empty() && record->d_type == DT_REG)
+                first = record->d_name;
+        }
+    }
+    ::close(fd);
+    return !first.empty() && ::unlink((folder + '/' + first).c_str()) == 0;
+}
+
 } // namespace independent
 
 struct Ticks
@@ -81,7 +116,10 @@ struct Ticks
     double firstSeconds = 0; // the first ticks (up to firstTicks)
     int firstTicks = 0;
     long loadedKb = 0, peakKb = 0;
-    double listMb = 0; // what the loaded list holds
+    double listMb = 0;      // what the loaded list holds
+    double busySeconds = 0; // the windows' thread not waiting for events
+    double reusedShare = 0; // rows a tick kept in their order, as a share of the rows listed
+    double busyMs() const { return ticks ? busySeconds / ticks * 1e3 : 0; }
     double meanMs() const { return ticks ? seconds / ticks * 1e3 : 0; }
     double firstMs() const { return firstTicks ? firstSeconds / firstTicks * 1e3 : 0; }
 };
@@ -91,18 +129,40 @@ constexpr int firstTicks = 20;
 enum class Names
 {
     Ascii,
-    NonAscii
+    NonAscii,
+    InvalidUtf8
 };
 
 const char *label(Names kind)
 {
-    return kind == Names::Ascii ? "file-000001" : "café-000001";
+    switch (kind) {
+    case Names::Ascii:
+        return "file-000001";
+    case Names::NonAscii:
+        return "café-000001";
+    case Names::InvalidUtf8:
+        return "caf\\xe9-000001";
+    }
+    return "";
+}
+
+QByteArray stemOf(Names kind)
+{
+    switch (kind) {
+    case Names::Ascii:
+        return "/file-";
+    case Names::NonAscii:
+        return "/caf\xc3\xa9-";
+    case Names::InvalidUtf8:
+        return "/caf\xe9-"; // Latin-1, not valid UTF-8
+    }
+    return {};
 }
 
 // A fresh folder of n empty files named as the label shows.
 void makeFiles(const QByteArray &folder, int count, Names kind)
 {
-    const QByteArray stem = kind == Names::Ascii ? QByteArray("/file-") : QByteArray("/caf\xc3\xa9-");
+    const QByteArray stem = stemOf(kind);
     for (int i = 1; i <= count; ++i) {
         const QByteArray path = folder + stem + QByteArray::number(i).rightJustified(6, '0');
         const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
@@ -132,22 +192,40 @@ long resetPeak()
     return statusKilobytes("VmRSS");
 }
 
-Ticks floorRun(int count, Names kind, int limit)
+// What a run left in its folder, removed by the bytes of each name: QDir passes over names that
+// are not valid UTF-8.
+void emptyFolder(const QByteArray &folder)
 {
-    QTemporaryDir dir;
+    for (const std::string &name : independent::readNames(folder.toStdString()))
+        ::unlink((folder.toStdString() + '/' + name).c_str());
+}
+
+// A fresh folder for one run, on the mount under test or in the system's temporary folder.
+QString runFolderTemplate(const QString &parent)
+{
+    return (parent.isEmpty() ? QDir::tempPath() : parent) + QStringLiteral("/bench-run-XXXXXX");
+}
+
+QString mountParent; // --mount: where the image is mounted
+
+template <class Tick> Ticks posixRun(int count, Names kind, int limit, Tick tick)
+{
+    QTemporaryDir dir(runFolderTemplate(mountParent));
     const QByteArray folder = QFile::encodeName(dir.path());
     makeFiles(folder, count, kind);
     const std::string path = folder.toStdString();
     Ticks run;
     const auto start = Clock::now();
     for (bool more = true; more && run.ticks < limit;) {
-        more = independent::tick(path);
+        more = tick(path);
         if (++run.ticks == firstTicks) {
             run.firstSeconds = secondsSince(start);
             run.firstTicks = firstTicks;
         }
     }
     run.seconds = secondsSince(start);
+    run.busySeconds = run.seconds;
+    emptyFolder(folder);
     if (run.firstTicks == 0) {
         run.firstSeconds = run.seconds;
         run.firstTicks = run.ticks;
@@ -155,12 +233,54 @@ Ticks floorRun(int count, Names kind, int limit)
     return run;
 }
 
+Ticks floorRun(int count, Names kind, int limit)
+{
+    return posixRun(count, kind, limit, independent::tick);
+}
+
+Ticks rawRun(int count, Names kind, int limit)
+{
+    return posixRun(count, kind, limit, independent::rawTick);
+}
+
+// The time the windows' thread spends waiting for events, from the event dispatcher's own signals.
+class IdleClock
+{
+public:
+    IdleClock()
+    {
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        m_block = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                                   [this] { m_since = Clock::now(); });
+        m_awake = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, [this] {
+            if (m_since) {
+                m_seconds += secondsSince(*m_since);
+                m_since.reset();
+            }
+        });
+    }
+    ~IdleClock()
+    {
+        QObject::disconnect(m_block);
+        QObject::disconnect(m_awake);
+    }
+    IdleClock(const IdleClock &) = delete;
+    IdleClock &operator=(const IdleClock &) = delete;
+    double seconds() const { return m_seconds; }
+
+private:
+    QMetaObject::Connection m_block, m_awake;
+    std::optional<Clock::time_point> m_since;
+    double m_seconds = 0;
+};
+
 Ticks programRun(int count, Names kind, int limit)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(runFolderTemplate(mountParent));
     const QByteArray folder = QFile::encodeName(dir.path());
     makeFiles(folder, count, kind);
     Ticks run;
+    double reused = 0, listed = 0;
     {
         forms::Windows windows(app::routing());
         windows.setProgramEnd([] {});
@@ -175,6 +295,8 @@ Ticks programRun(int count, Names kind, int limit)
         Clock::time_point start;
         // Connected after the window's own handler: it runs at the end of each tick.
         QObject::connect(form.clearingTimer, &runtime::Timer::timer, &form, [&] {
+            reused += double(form.fileList->listing().reusedRows());
+            listed += double(form.fileList->count());
             if (++run.ticks == firstTicks) {
                 run.firstSeconds = secondsSince(start);
                 run.firstTicks = firstTicks;
@@ -182,11 +304,14 @@ Ticks programRun(int count, Names kind, int limit)
             if (run.ticks == limit)
                 form.abortButton->click();
         });
+        const IdleClock idle;
         start = Clock::now();
         form.clearButton->click();
         while (form.clearingTimer->enabled())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         run.seconds = secondsSince(start);
+        run.busySeconds = run.seconds - idle.seconds();
+        run.reusedShare = listed > 0 ? reused / listed : 0;
         run.peakKb = statusKilobytes("VmHWM");
         if (run.firstTicks == 0) {
             run.firstSeconds = run.seconds;
@@ -198,6 +323,7 @@ Ticks programRun(int count, Names kind, int limit)
         windows.discardAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    emptyFolder(folder);
     return run;
 }
 
@@ -300,11 +426,16 @@ std::vector<int> numbers(const char *list)
 struct Options
 {
     std::vector<int> sizes = {100, 1000, 2000, 10000, 50000, 100000, 200000};
-    int wholeUpTo = 10000;
+    int wholeUpTo = 2000;
     int ticks = 200;
-    int repeats = 3; // of the whole runs; the first ticks of a large folder are taken once
+    int repeats = 5;
+    int largeRepeats = 3; // above 10,000 files
+    int workerRuns = 5;
+    int workerAt = 10000;
     int startupRuns = 41;
     QByteArray platform = "offscreen";
+    QByteArray mount; // a kind of disk image, or none
+    bool sizesGiven = false;
 };
 
 Options parse(int argc, char **argv)
@@ -313,25 +444,224 @@ Options parse(int argc, char **argv)
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const char *value = argv[i + 1];
-        if (flag == "--sizes")
+        if (flag == "--sizes") {
             options.sizes = numbers(value);
-        else if (flag == "--whole-up-to")
+            options.sizesGiven = true;
+        } else if (flag == "--whole-up-to")
             options.wholeUpTo = std::atoi(value);
         else if (flag == "--ticks")
             options.ticks = std::max(firstTicks, std::atoi(value));
         else if (flag == "--repeats")
-            options.repeats = std::max(1, std::atoi(value));
+            options.repeats = options.largeRepeats = std::max(1, std::atoi(value));
         else if (flag == "--startup-runs")
             options.startupRuns = std::max(1, std::atoi(value));
         else if (flag == "--platform")
             options.platform = value;
+        else if (flag == "--worker-runs")
+            options.workerRuns = std::max(0, std::atoi(value));
+        else if (flag == "--mount")
+            options.mount = value;
     }
+    if (!options.mount.isEmpty() && !options.sizesGiven)
+        options.sizes = {1000, 5000};
     return options;
 }
 
 double megabytes(long kb)
 {
     return double(kb) / 1024.0;
+}
+
+double medianOf(const std::vector<Ticks> &runs, double (*field)(const Ticks &))
+{
+    std::vector<double> values;
+    for (const Ticks &t : runs)
+        values.push_back(field(t));
+    return median(values);
+}
+
+double meanOf(const Ticks &t)
+{
+    return t.meanMs();
+}
+double firstOf(const Ticks &t)
+{
+    return t.firstMs();
+}
+double busyOf(const Ticks &t)
+{
+    return t.busyMs();
+}
+double reusedOf(const Ticks &t)
+{
+    return t.reusedShare;
+}
+double rateOf(const Ticks &t)
+{
+    return t.seconds > 0 ? t.ticks / t.seconds : 0;
+}
+
+std::vector<Names> kindsFor(int n)
+{
+    if (n > 10000)
+        return {Names::Ascii, Names::NonAscii};
+    return {Names::Ascii, Names::NonAscii, Names::InvalidUtf8};
+}
+
+// The table of one machine's file system: the program against the floor and the raw read.
+void localTable(const Options &options, double ceiling)
+{
+    std::printf("| names | files | ticks | mean tick (ms) | floor (ms) | tick / floor | first-20 tick (ms) | floor "
+                "first 20 (ms) | first 20 / floor | raw read (ms) | tick / raw read | deleted/s | rate / ceiling | "
+                "rows reused per tick | loaded (MB) | list (MB) | peak above loaded (MB) |\n");
+    std::printf(
+        "| --- | ---: | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: "
+        "| ---: | ---: |\n");
+    std::fflush(stdout);
+    for (const int n : options.sizes) {
+        for (const Names kind : kindsFor(n)) {
+            const bool whole = n <= options.wholeUpTo;
+            const int limit = whole ? n + 1 : options.ticks; // the last tick of a whole run finds it empty
+            std::vector<Ticks> ours, floors, raws;
+            for (int r = 0; r < (whole || n <= 10000 ? options.repeats : options.largeRepeats); ++r) {
+                ours.push_back(programRun(n, kind, limit));
+                floors.push_back(floorRun(n, kind, limit));
+                raws.push_back(rawRun(n, kind, limit));
+            }
+            const Ticks run = medianBy(ours, [](const Ticks &t) { return t.meanMs(); });
+            const double mean = medianOf(ours, meanOf), floor = medianOf(floors, meanOf);
+            const double first = medianOf(ours, firstOf), floorFirst = medianOf(floors, firstOf);
+            const double raw = medianOf(raws, meanOf);
+            const double rate = std::min(run.ticks, n) / run.seconds;
+            const std::string ticks = whole ? "whole run" : "first " + std::to_string(options.ticks);
+            std::printf("| %s | %d | %s | %.3f | %.3f | %.2f | %.3f | %.3f | %.2f | %.3f | %.2f | %.0f | %.2f | %.2f | "
+                        "%.1f | %.2f | %.1f |\n",
+                        label(kind), n, ticks.c_str(), mean, floor, mean / floor, first, floorFirst, first / floorFirst,
+                        raw, mean / raw, rate, rate / ceiling, medianOf(ours, reusedOf), megabytes(run.loadedKb),
+                        run.listMb, megabytes(run.peakKb - run.loadedKb));
+            std::fflush(stdout);
+        }
+    }
+}
+
+// What the worker costs a tick: the same first ticks with the worker's requests made on the
+// windows' thread, in turns.
+void workerCost(const Options &options)
+{
+    if (options.workerRuns == 0)
+        return;
+    std::vector<Ticks> threaded, inlined;
+    for (int r = 0; r < options.workerRuns; ++r) {
+        threaded.push_back(programRun(options.workerAt, Names::Ascii, options.ticks));
+        runtime::worker::setInline(true);
+        inlined.push_back(programRun(options.workerAt, Names::Ascii, options.ticks));
+        runtime::worker::setInline(false);
+    }
+    const double with = medianOf(threaded, meanOf), without = medianOf(inlined, meanOf);
+    std::printf("\nworker at %d files (first %d ticks, median of %d in turns): %.3f ms a tick with the worker, "
+                "%.3f ms with its requests made on the windows' thread: %+.1f%%\n",
+                options.workerAt, options.ticks, options.workerRuns, with, without, (with / without - 1) * 100);
+}
+
+// A disk image of one kind, made and mounted under /tmp for the run and unmounted after it.
+class MountedImage
+{
+public:
+    explicit MountedImage(const QByteArray &kind) : m_host(QDir::tempPath() + QStringLiteral("/bench-mount-XXXXXX"))
+    {
+        const QString image = m_host.path() + QStringLiteral("/image");
+        m_point = m_host.path() + QStringLiteral("/mount");
+        QDir().mkpath(m_point);
+        QStringList make, mount;
+        if (kind == "ntfs-3g") {
+            make = {QStringLiteral("mkntfs"), QStringLiteral("-F"), QStringLiteral("-f"), QStringLiteral("-q"), image};
+            mount = {QStringLiteral("ntfs-3g"), image, m_point};
+        } else if (kind == "fusefat") {
+            make = {QStringLiteral("mkfs.vfat"), image};
+            mount = {QStringLiteral("fusefat"), QStringLiteral("-o"), QStringLiteral("rw+"), image, m_point};
+        } else if (kind == "exfat-fuse") {
+            make = {QStringLiteral("mkfs.exfat"), image};
+            mount = {QStringLiteral("mount.exfat-fuse"), image, m_point};
+        } else {
+            m_why = QStringLiteral("unknown kind of image; ntfs-3g, fusefat or exfat-fuse");
+            return;
+        }
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(256) << 20)) {
+            m_why = QStringLiteral("cannot make the image file");
+            return;
+        }
+        file.close();
+        m_mounted = run(make) && run(mount);
+    }
+    ~MountedImage()
+    {
+        if (m_mounted && ::umount2(QFile::encodeName(m_point).constData(), 0) != 0)
+            ::umount2(QFile::encodeName(m_point).constData(), MNT_DETACH);
+    }
+    MountedImage(const MountedImage &) = delete;
+    MountedImage &operator=(const MountedImage &) = delete;
+    bool mounted() const { return m_mounted; }
+    const QString &why() const { return m_why; }
+    const QString &point() const { return m_point; }
+
+private:
+    bool run(const QStringList &command)
+    {
+        const QString program =
+            QStandardPaths::findExecutable(command.front(), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                                                             QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+        if (program.isEmpty()) {
+            m_why = command.front() + QStringLiteral(" is not installed");
+            return false;
+        }
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, command.mid(1));
+        if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+            return true;
+        m_why = command.front() + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAll().trimmed());
+        return false;
+    }
+
+    QTemporaryDir m_host;
+    QString m_point, m_why;
+    bool m_mounted = false;
+};
+
+// The program and the floor in turns on one mounted image.
+int mountTable(const Options &options, double ceiling)
+{
+    const MountedImage image(options.mount);
+    if (!image.mounted()) {
+        std::printf("%s: not measured: %s\n", options.mount.constData(), image.why().toLocal8Bit().constData());
+        return 1;
+    }
+    mountParent = image.point();
+    std::printf("mounted %s image at %s; the first %d ticks of each run, program and floor in turns, median of %d\n\n",
+                options.mount.constData(), image.point().toLocal8Bit().constData(), options.ticks, options.repeats);
+    std::printf(
+        "| file system | names | files | mean tick (ms) | busy per tick (ms) | floor (ms) | tick / floor | busy / "
+        "floor | deleted/s | floor deleted/s | rate / ceiling | rows reused per tick |\n");
+    std::printf("| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
+    std::fflush(stdout);
+    for (const int n : options.sizes) {
+        for (const Names kind : {Names::Ascii, Names::NonAscii}) {
+            std::vector<Ticks> ours, floors;
+            for (int r = 0; r < options.repeats; ++r) {
+                ours.push_back(programRun(n, kind, options.ticks));
+                floors.push_back(floorRun(n, kind, options.ticks));
+            }
+            const double mean = medianOf(ours, meanOf), floor = medianOf(floors, meanOf);
+            const double busy = medianOf(ours, busyOf), rate = medianOf(ours, rateOf);
+            std::printf("| %s | %s | %d | %.3f | %.3f | %.3f | %.2f | %.2f | %.0f | %.0f | %.2f | %.2f |\n",
+                        options.mount.constData(), label(kind), n, mean, busy, floor, mean / floor, busy / floor, rate,
+                        medianOf(floors, rateOf), rate / ceiling, medianOf(ours, reusedOf));
+            std::fflush(stdout);
+        }
+    }
+    mountParent.clear();
+    return 0;
 }
 
 } // namespace
@@ -348,47 +678,18 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", options.platform);
     QApplication application(argc, argv);
     const double ceiling = tickCeiling();
-    std::printf("platform %s; tick ceiling %.0f ticks/s (empty 1 ms timer); up to %d files the whole run is "
-                "measured, above it the first %d ticks; whole runs %d times each, median\n\n",
-                options.platform.constData(), ceiling, options.wholeUpTo, options.ticks, options.repeats);
-    std::printf("| names | files | ticks | mean tick (ms) | floor (ms) | tick / floor | first-20 tick (ms) | floor "
-                "first 20 (ms) | first 20 / floor | deleted/s | rate / ceiling | loaded (MB) | list (MB) | peak "
-                "above loaded (MB) |\n");
-    std::printf("| --- | ---: | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
-    std::fflush(stdout);
-    for (const int n : options.sizes) {
-        for (const Names kind : {Names::Ascii, Names::NonAscii}) {
-            const bool whole = n <= options.wholeUpTo;
-            const int limit = whole ? n + 1 : options.ticks; // the last tick of a whole run finds it empty
-            std::vector<Ticks> ours, floors;
-            for (int r = 0; r < (whole ? options.repeats : 1); ++r) {
-                ours.push_back(programRun(n, kind, limit));
-                floors.push_back(floorRun(n, kind, limit));
-            }
-            const Ticks run = medianBy(ours, [](const Ticks &t) { return t.meanMs(); });
-            const Ticks floor = medianBy(floors, [](const Ticks &t) { return t.meanMs(); });
-            const double first = median([&] {
-                std::vector<double> v;
-                for (const Ticks &t : ours)
-                    v.push_back(t.firstMs());
-                return v;
-            }());
-            const double floorFirst = median([&] {
-                std::vector<double> v;
-                for (const Ticks &t : floors)
-                    v.push_back(t.firstMs());
-                return v;
-            }());
-            const double rate = std::min(run.ticks, n) / run.seconds;
-            const std::string ticks = whole ? "whole run" : "first " + std::to_string(options.ticks);
-            std::printf(
-                "| %s | %d | %s | %.3f | %.3f | %.2f | %.3f | %.3f | %.2f | %.0f | %.2f | %.1f | %.2f | %.1f |\n",
-                label(kind), n, ticks.c_str(), run.meanMs(), floor.meanMs(), run.meanMs() / floor.meanMs(), first,
-                floorFirst, first / floorFirst, rate, rate / ceiling, megabytes(run.loadedKb), run.listMb,
-                megabytes(run.peakKb - run.loadedKb));
-            std::fflush(stdout);
-        }
+    if (!options.mount.isEmpty()) {
+        std::printf("platform %s; tick ceiling %.0f ticks/s (empty 1 ms timer)\n", options.platform.constData(),
+                    ceiling);
+        return mountTable(options, ceiling);
     }
+    std::printf("platform %s; tick ceiling %.0f ticks/s (empty 1 ms timer); up to %d files the whole run is "
+                "measured, above it the first %d ticks; %d runs each in turns with the floor and the raw read, %d "
+                "above 10000 files, median\n\n",
+                options.platform.constData(), ceiling, options.wholeUpTo, options.ticks, options.repeats,
+                options.largeRepeats);
+    localTable(options, ceiling);
+    workerCost(options);
     // Asked last: the first windows shown bring up the platform's accessibility bridge.
     std::printf("\naccessibility: %s\n", QAccessible::isActive() ? "active" : "off");
     const auto [ours, minimal] = startupSeconds(options.startupRuns);

@@ -440,6 +440,7 @@ RowChanges Listing::Reading::finishUnchanged()
     for (std::size_t i = 0; i < rows.size(); ++i)
         runs.add(RowChange::Removed, rows[i] - qsizetype(i));
     l.m_gone.clear();
+    l.m_reusedRows = l.size();
     l.compactIfWasteful();
     return runs.take();
 }
@@ -475,6 +476,7 @@ RowChanges Listing::Reading::finishChanged()
     l.m_order = std::move(order);
     l.m_folderOrder = std::move(m_folderOrder);
     l.m_gone.clear();
+    l.m_reusedRows = 0;
     m_slots = {};
     l.compactIfWasteful();
     shrinkIfWasteful(l.m_bytes);

@@ -69,6 +69,9 @@ public:
 
     // The bytes the listing holds, buffers at their full capacity.
     std::size_t memoryUse() const;
+    // The rows whose order the last reading kept without merging anything: all of them where the
+    // reading held what the one before held less the names known to be gone, none otherwise.
+    qsizetype reusedRows() const { return m_reusedRows; }
 
 private:
     using Place = std::uint32_t;
@@ -88,6 +91,7 @@ private:
     std::vector<Place> m_folderOrder; // the order of the last reading, with names since gone
     std::vector<Place> m_gone;        // listed, but known to be gone
     std::size_t m_unusedBytes = 0;    // of names no longer listed
+    qsizetype m_reusedRows = 0;
 };
 
 // One reading of the folder into a listing: every name the folder gives, in the folder's order.

@@ -84,6 +84,7 @@ void serve(Queue &queue)
 
 // The user-interface thread's own state.
 int depth = 0;
+bool runInline = false;
 std::vector<QPointer<QObject>> kept;
 
 void endWaiting()
@@ -132,6 +133,10 @@ int loopUntilAnswered(QEventLoop &loop, const QElapsedTimer &clock)
 void detail::runAndWait(const std::function<void()> &work)
 {
     Q_ASSERT(QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread());
+    if (runInline) {
+        work();
+        return;
+    }
     QElapsedTimer clock;
     clock.start();
     Queue &q = queue();
@@ -169,6 +174,11 @@ void deleteAfterWaits(QObject *object)
         object->deleteLater();
     else
         kept.emplace_back(object);
+}
+
+void setInline(bool on)
+{
+    runInline = on;
 }
 
 RequestHook setRequestHook(RequestHook hook)

@@ -42,6 +42,10 @@ bool waiting();
 // still on the stack below the wait, and Qt would delete it as soon as the nested loop runs again.
 void deleteAfterWaits(QObject *object);
 
+// For measurements: with `on`, requests run on the sending thread itself, as if there were no
+// worker, so that what the worker costs can be seen. Never for a folder that may stall.
+void setInline(bool on);
+
 // For tests: runs on the worker thread before each request. Blocking in it stalls the worker, as a
 // file system that stops answering does. Gives back the hook it replaces.
 using RequestHook = std::function<void()>;
