@@ -1,5 +1,6 @@
 #include "folder.h"
 #include "fs/dosattributes.h"
+#include "fs/filesystem.h"
 #include "ntfsvolume.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -82,6 +84,7 @@ private Q_SLOTS:
     void readsNtfsAttributes();
     void readsNtfsLinkItself();
     void readsNtfsFifoAndGoneEntry();
+    void readingsKeepAttributesByNameAndInode();
 };
 
 void DosAttributesTest::decodesRecordedValues_data()
@@ -305,6 +308,41 @@ void DosAttributesTest::readsNtfsFifoAndGoneEntry()
     const auto gone = fs::readDosAttributes(folder.fd(), "gone", fs::DosSource::NtfsXattr);
     QVERIFY(!gone.ok());
     QCOMPARE(gone.status().failure().error, ENOENT);
+}
+
+// A reading asks for the attributes of the names it has not seen with the same inode number, the
+// files it does not list included.
+void DosAttributesTest::readingsKeepAttributesByNameAndInode()
+{
+    NtfsVolume volume;
+    if (!volume.mounted())
+        QSKIP(volume.unavailable());
+    volume.file("a");
+    volume.file("b");
+    QVERIFY(volume.setAttributes("b", 0x02)); // hidden
+    auto folder = fs::OpenFolder::open(volume.path());
+    QVERIFY(folder.ok());
+    fs::FolderNames names;
+    fs::KnownAttributes known;
+    // One reading: the names it listed, and the attributes it asked the system for.
+    const auto reading = [&] {
+        const quint64 before = fs::dosAttributeReads();
+        QByteArrayList read;
+        if (folder.value().readFiles(false, names, known).ok()) {
+            for (qsizetype i = 0; i < names.size(); ++i)
+                read.append(names.at(i).toByteArray());
+        } else {
+            read.append("(the reading failed)");
+        }
+        return std::pair(read, fs::dosAttributeReads() - before);
+    };
+    using Reading = std::pair<QByteArrayList, quint64>;
+    QCOMPARE(reading(), (Reading{{"a"}, 2}));
+    QCOMPARE(reading(), (Reading{{"a"}, 0}));
+    // The hidden file takes the name of the listed one: the same name, another inode number.
+    QVERIFY(::rename(volume.at("b").constData(), volume.at("a").constData()) == 0);
+    QCOMPARE(reading(), (Reading{{}, 1}));
+    QCOMPARE(reading(), (Reading{{}, 0}));
 }
 
 QTEST_GUILESS_MAIN(DosAttributesTest)

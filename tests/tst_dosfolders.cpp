@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "forms/mainwindow.h"
 #include "forms/troubleshootingwindow.h"
+#include "fs/dosattributes.h"
 #include "ntfsvolume.h"
 
 #include <QTest>
@@ -12,7 +13,9 @@ constexpr quint32 ReadOnly = 0x01, Hidden = 0x02, System = 0x04;
 }
 
 // A folder on a Windows disk, whose files carry real DOS attributes: hidden files are listed only
-// with the switch and never deleted, system files never listed, read-only files never deleted.
+// with the switch and never deleted, system files never listed, read-only files never deleted. A
+// tick reads the attributes of the file it deletes, fresh, and of the names new to the folder; the
+// names it knew keep theirs for the list.
 class DosFoldersTest : public QObject
 {
     Q_OBJECT
@@ -20,6 +23,13 @@ class DosFoldersTest : public QObject
     testing::FreshWindows windows;
 
     MainWindow &mainWindow() { return windows.mainWindow(); }
+    // The attributes read by one tick.
+    quint64 readsOfOneTick()
+    {
+        const quint64 before = runtime::fs::dosAttributeReads();
+        mainWindow().onTimer();
+        return runtime::fs::dosAttributeReads() - before;
+    }
     QStringList listed()
     {
         QStringList names;
@@ -35,6 +45,61 @@ private Q_SLOTS:
         (void)windows->main.show();
     }
     void cleanup() { windows.finish(); }
+
+    void aTickReadsTheDeletedFileAndTheNewNames()
+    {
+        testing::NtfsVolume volume;
+        if (!volume.mounted())
+            QSKIP(volume.unavailable());
+        for (const char *name : {"a", "b", "c", "d"})
+            volume.file(name);
+        QVERIFY(volume.setAttributes("c", ReadOnly)); // kept as read for the list, not read again
+        windows.load(volume.path());
+        QCOMPARE(listed(), (QStringList{"a", "b", "c", "d"}));
+
+        QCOMPARE(readsOfOneTick(), 1u); // a
+        volume.file("e");
+        QCOMPARE(readsOfOneTick(), 2u); // b, and e, which is new
+        QCOMPARE(listed(), (QStringList{"c", "d", "e"}));
+        QVERIFY(volume.setAttributes("c", 0));
+        QVERIFY(::unlink(volume.at("d").constData()) == 0);
+        QCOMPARE(readsOfOneTick(), 1u); // c, no longer read-only
+        QCOMPARE(listed(), (QStringList{"e"}));
+        volume.file("d");               // back under a name the last reading did not have: read again
+        QCOMPARE(readsOfOneTick(), 2u); // e, and d
+        QCOMPARE(listed(), (QStringList{"d"}));
+        for (const char *gone : {"a", "b", "c", "e"})
+            QVERIFY2(::access(volume.at(gone).constData(), F_OK) != 0, gone);
+    }
+
+    void theDeleteReadsTheAttributesAfresh_data()
+    {
+        QTest::addColumn<quint32>("loaded");
+        QTest::addColumn<quint32>("beforeTheTick");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("hidden given") << 0u << Hidden << "Not deleted: the file has the hidden attribute";
+        QTest::newRow("read-only given") << 0u << ReadOnly << "Not deleted: the file has the read-only attribute";
+        QTest::newRow("read-only cleared") << ReadOnly << 0u << "";
+    }
+    void theDeleteReadsTheAttributesAfresh()
+    {
+        QFETCH(quint32, loaded);
+        QFETCH(quint32, beforeTheTick);
+        QFETCH(QString, note);
+        testing::NtfsVolume volume;
+        if (!volume.mounted())
+            QSKIP(volume.unavailable());
+        volume.file("a");
+        volume.file("b");
+        QVERIFY(volume.setAttributes("b", loaded));
+        windows.load(volume.path());
+        mainWindow().onTimer(); // a goes; b's attributes are known since the load
+        QCOMPARE(listed(), (QStringList{"b"}));
+        QVERIFY(volume.setAttributes("b", beforeTheTick));
+        mainWindow().onTimer();
+        QCOMPARE(mainWindow().currentFileBox->toolTip(), note);
+        QCOMPARE(::access(volume.at("b").constData(), F_OK) == 0, !note.isEmpty());
+    }
 
     void aRetryRunPassesOverWhatTheAttributesProtect()
     {
