@@ -512,11 +512,12 @@ std::vector<Names> kindsFor(int n)
 void localTable(const Options &options, double ceiling)
 {
     std::printf("| names | files | ticks | mean tick (ms) | floor (ms) | tick / floor | first-20 tick (ms) | floor "
-                "first 20 (ms) | first 20 / floor | raw read (ms) | tick / raw read | deleted/s | rate / ceiling | "
+                "first 20 (ms) | first 20 / floor | busy per tick (ms) | raw read (ms) | tick / raw read | deleted/s | "
+                "rate / ceiling | "
                 "rows reused per tick | loaded (MB) | list (MB) | peak above loaded (MB) |\n");
     std::printf(
         "| --- | ---: | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: "
-        "| ---: | ---: |\n");
+        "| ---: | ---: | ---: |\n");
     std::fflush(stdout);
     for (const int n : options.sizes) {
         for (const Names kind : kindsFor(n)) {
@@ -534,11 +535,12 @@ void localTable(const Options &options, double ceiling)
             const double raw = medianOf(raws, meanOf);
             const double rate = std::min(run.ticks, n) / run.seconds;
             const std::string ticks = whole ? "whole run" : "first " + std::to_string(options.ticks);
-            std::printf("| %s | %d | %s | %.3f | %.3f | %.2f | %.3f | %.3f | %.2f | %.3f | %.2f | %.0f | %.2f | %.2f | "
-                        "%.1f | %.2f | %.1f |\n",
-                        label(kind), n, ticks.c_str(), mean, floor, mean / floor, first, floorFirst, first / floorFirst,
-                        raw, mean / raw, rate, rate / ceiling, medianOf(ours, reusedOf), megabytes(run.loadedKb),
-                        run.listMb, megabytes(run.peakKb - run.loadedKb));
+            std::printf(
+                "| %s | %d | %s | %.3f | %.3f | %.2f | %.3f | %.3f | %.2f | %.3f | %.3f | %.2f | %.0f | %.2f | %.2f | "
+                "%.1f | %.2f | %.1f |\n",
+                label(kind), n, ticks.c_str(), mean, floor, mean / floor, first, floorFirst, first / floorFirst,
+                medianOf(ours, busyOf), raw, mean / raw, rate, rate / ceiling, medianOf(ours, reusedOf),
+                megabytes(run.loadedKb), run.listMb, megabytes(run.peakKb - run.loadedKb));
             std::fflush(stdout);
         }
     }
@@ -561,6 +563,7 @@ void workerCost(const Options &options)
     std::printf("\nworker at %d files (first %d ticks, median of %d in turns): %.3f ms a tick with the worker, "
                 "%.3f ms with its requests made on the windows' thread: %+.1f%%\n",
                 options.workerAt, options.ticks, options.workerRuns, with, without, (with / without - 1) * 100);
+    std::fflush(stdout);
 }
 
 // A disk image of one kind, made and mounted under /tmp for the run and unmounted after it.
