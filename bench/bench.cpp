@@ -22,7 +22,6 @@
 #include "forms/mainwindow.h"
 #include "runtime/worker.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -37,7 +36,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +44,7 @@
 #include <malloc.h>
 #include <sys/mount.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -243,36 +242,14 @@ Ticks rawRun(int count, Names kind, int limit)
     return posixRun(count, kind, limit, independent::rawTick);
 }
 
-// The time the windows' thread spends waiting for events, from the event dispatcher's own signals.
-class IdleClock
+// The processor time of the whole process, its threads and its system calls; not the time spent
+// asleep, waiting for the timer or for a FUSE daemon.
+double processorSeconds()
 {
-public:
-    IdleClock()
-    {
-        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-        m_block = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
-                                   [this] { m_since = Clock::now(); });
-        m_awake = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, [this] {
-            if (m_since) {
-                m_seconds += secondsSince(*m_since);
-                m_since.reset();
-            }
-        });
-    }
-    ~IdleClock()
-    {
-        QObject::disconnect(m_block);
-        QObject::disconnect(m_awake);
-    }
-    IdleClock(const IdleClock &) = delete;
-    IdleClock &operator=(const IdleClock &) = delete;
-    double seconds() const { return m_seconds; }
-
-private:
-    QMetaObject::Connection m_block, m_awake;
-    std::optional<Clock::time_point> m_since;
-    double m_seconds = 0;
-};
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 Ticks programRun(int count, Names kind, int limit)
 {
@@ -304,13 +281,13 @@ Ticks programRun(int count, Names kind, int limit)
             if (run.ticks == limit)
                 form.abortButton->click();
         });
-        const IdleClock idle;
+        const double processorAtStart = processorSeconds();
         start = Clock::now();
         form.clearButton->click();
         while (form.clearingTimer->enabled())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         run.seconds = secondsSince(start);
-        run.busySeconds = run.seconds - idle.seconds();
+        run.busySeconds = processorSeconds() - processorAtStart;
         run.reusedShare = listed > 0 ? reused / listed : 0;
         run.peakKb = statusKilobytes("VmHWM");
         if (run.firstTicks == 0) {
@@ -511,10 +488,11 @@ std::vector<Names> kindsFor(int n)
 // The table of one machine's file system: the program against the floor and the raw read.
 void localTable(const Options &options, double ceiling)
 {
-    std::printf("| names | files | ticks | mean tick (ms) | floor (ms) | tick / floor | first-20 tick (ms) | floor "
-                "first 20 (ms) | first 20 / floor | busy per tick (ms) | raw read (ms) | tick / raw read | deleted/s | "
-                "rate / ceiling | "
-                "rows reused per tick | loaded (MB) | list (MB) | peak above loaded (MB) |\n");
+    std::printf(
+        "| names | files | ticks | mean tick (ms) | floor (ms) | tick / floor | first-20 tick (ms) | floor "
+        "first 20 (ms) | first 20 / floor | processor per tick (ms) | raw read (ms) | tick / raw read | deleted/s | "
+        "rate / ceiling | "
+        "rows reused per tick | loaded (MB) | list (MB) | peak above loaded (MB) |\n");
     std::printf(
         "| --- | ---: | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: "
         "| ---: | ---: | ---: |\n");
@@ -643,9 +621,9 @@ int mountTable(const Options &options, double ceiling)
     mountParent = image.point();
     std::printf("mounted %s image at %s; the first %d ticks of each run, program and floor in turns, median of %d\n\n",
                 options.mount.constData(), image.point().toLocal8Bit().constData(), options.ticks, options.repeats);
-    std::printf(
-        "| file system | names | files | mean tick (ms) | busy per tick (ms) | floor (ms) | tick / floor | busy / "
-        "floor | deleted/s | floor deleted/s | rate / ceiling | rows reused per tick |\n");
+    std::printf("| file system | names | files | mean tick (ms) | processor per tick (ms) | floor (ms) | tick / floor "
+                "| processor / "
+                "floor | deleted/s | floor deleted/s | rate / ceiling | rows reused per tick |\n");
     std::printf("| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
     std::fflush(stdout);
     for (const int n : options.sizes) {
