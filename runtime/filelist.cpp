@@ -74,24 +74,56 @@ void FileList::tellCurrentRow()
     QAccessible::updateAccessibility(&event);
 }
 
+const QStaticText &FileList::shownText(qsizetype row, int width, std::vector<ShownRow> &drawn)
+{
+    const QByteArrayView name = m_listing.name(row);
+    const auto known = std::find_if(m_shown.begin(), m_shown.end(), [&](const ShownRow &shown) {
+        return !shown.name.isEmpty() && QByteArrayView(shown.name) == name;
+    });
+    if (known != m_shown.end()) {
+        drawn.push_back(std::move(*known));
+        known->name.clear(); // taken; no listed name is empty
+    } else {
+        QStaticText text(fontMetrics().elidedText(m_listing.text(row), Qt::ElideRight, width - 4));
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), font());
+        drawn.push_back({name.toByteArray(), std::move(text)});
+    }
+    return drawn.back().text;
+}
+
 void FileList::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
     const int height = rowHeight(), width = viewport()->width();
     const int first = topRow(), last = std::min(count(), first + visibleRows() + 1);
+    if (width != m_shownWidth) {
+        m_shown.clear();
+        m_shownWidth = width;
+    }
+    std::vector<ShownRow> drawn;
+    drawn.reserve(std::size_t(std::max(0, last - first)));
+    const qreal textTop = (height - fontMetrics().height()) / 2.0;
     for (int row = first; row < last; ++row) {
         const QRect line(0, (row - first) * height, width, height);
         const bool current = row == m_current;
         if (current && hasFocus())
             painter.fillRect(line, palette().color(QPalette::Highlight));
         painter.setPen(palette().color(current && hasFocus() ? QPalette::HighlightedText : QPalette::Text));
-        const QString text = fontMetrics().elidedText(m_listing.text(row), Qt::ElideRight, width - 4);
-        painter.drawText(line.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        painter.drawStaticText(QPointF(2, line.top() + textTop), shownText(row, width, drawn));
         if (current && !hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
             painter.drawRect(line.adjusted(0, 0, -1, -1));
         }
     }
+    m_shown = std::move(drawn);
+}
+
+void FileList::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_shown.clear();
+    QAbstractScrollArea::changeEvent(event);
 }
 
 void FileList::resizeEvent(QResizeEvent *event)

@@ -4,8 +4,10 @@
 #include "fs/status.h"
 
 #include <QAbstractScrollArea>
+#include <QStaticText>
 
 #include <optional>
+#include <vector>
 
 namespace runtime {
 
@@ -68,6 +70,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // The entries at the view's top and at the highlight, kept across a reading.
@@ -91,6 +94,17 @@ private:
     fs::FolderNames m_names;
     fs::KnownAttributes m_known;
     std::optional<Status> m_readAfterDelete; // the reading made with the last delete, not yet shown
+    // The rows last drawn, each name's text elided and laid out once: a tick moves the rows up by
+    // one, and only the row that comes into sight is laid out anew.
+    struct ShownRow
+    {
+        QByteArray name;
+        QStaticText text;
+    };
+    const QStaticText &shownText(qsizetype row, int width, std::vector<ShownRow> &drawn);
+    std::vector<ShownRow> m_shown;
+    int m_shownWidth = -1;
+
     int m_current = -1;
     fs::OpenFolder m_folder;
     bool m_showHidden = false;
