@@ -31,6 +31,11 @@ using namespace std::chrono_literals;
 // Where the file system answers at once the sender only blocks, for up to a frame: a tick then
 // keeps its pace, with no event loop run in the middle of it.
 constexpr auto BlockAtMost = 16ms;
+// The two threads hand each other the turn by looking, giving the processor away between looks,
+// rather than by sleeping: waking a sleeping thread costs a tick of a large folder about a quarter
+// of its time on a busy machine. The worker looks for a next request this long after each one,
+// which is longer than a tick's own part on the windows' thread, then sleeps.
+constexpr auto LookForNextRequest = 2ms;
 constexpr int BusyPointerAfterMs = 250;
 // What the nested loop ends with when the worker answered; anything else is the program's end.
 constexpr int Answered = 0x51d0;
@@ -48,7 +53,6 @@ struct Queue
 {
     std::mutex mutex;
     std::condition_variable arrived;
-    std::condition_variable finished;
     std::deque<Request *> pending;
     RequestHook hook;
     bool started = false;
@@ -64,6 +68,12 @@ void serve(Queue &queue)
 {
     std::unique_lock lock(queue.mutex);
     for (;;) {
+        for (const auto until = std::chrono::steady_clock::now() + LookForNextRequest;
+             queue.pending.empty() && std::chrono::steady_clock::now() < until;) {
+            lock.unlock();
+            std::this_thread::yield();
+            lock.lock();
+        }
         queue.arrived.wait(lock, [&] { return !queue.pending.empty(); });
         Request *request = queue.pending.front();
         queue.pending.pop_front();
@@ -78,7 +88,6 @@ void serve(Queue &queue)
         if (QEventLoop *loop = request->loop)
             QMetaObject::invokeMethod(
                 loop, [loop] { loop->exit(Answered); }, Qt::QueuedConnection);
-        queue.finished.notify_all();
     }
 }
 
@@ -149,7 +158,15 @@ void detail::runAndWait(const std::function<void()> &work)
     q.pending.push_back(&request);
     q.arrived.notify_one();
     ++depth;
-    if (!q.finished.wait_for(lock, BlockAtMost, [&] { return request.done; })) {
+    lock.unlock();
+    for (const auto until = std::chrono::steady_clock::now() + BlockAtMost;;) {
+        lock.lock();
+        if (request.done || std::chrono::steady_clock::now() >= until)
+            break;
+        lock.unlock();
+        std::this_thread::yield();
+    }
+    if (!request.done) {
         QEventLoop loop;
         request.loop = &loop;
         lock.unlock();
