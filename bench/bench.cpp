@@ -562,7 +562,8 @@ public:
             mount = {QStringLiteral("fusefat"), QStringLiteral("-o"), QStringLiteral("rw+"), image, m_point};
         } else if (kind == "exfat-fuse") {
             make = {QStringLiteral("mkfs.exfat"), image};
-            mount = {QStringLiteral("mount.exfat-fuse"), image, m_point};
+            mount = {QStringLiteral("mount.exfat-fuse"), QString(),
+                     m_point}; // on a loop device, as root it asks for one
         } else {
             m_why = QStringLiteral("unknown kind of image; ntfs-3g, fusefat or exfat-fuse");
             return;
@@ -573,12 +574,23 @@ public:
             return;
         }
         file.close();
-        m_mounted = run(make) && run(mount);
+        if (!run(make))
+            return;
+        if (mount[1].isEmpty()) {
+            QByteArray device;
+            if (!run({QStringLiteral("losetup"), QStringLiteral("-f"), QStringLiteral("--show"), image}, &device))
+                return;
+            m_loopDevice = QString::fromLocal8Bit(device.trimmed());
+            mount[1] = m_loopDevice;
+        }
+        m_mounted = run(mount);
     }
     ~MountedImage()
     {
         if (m_mounted && ::umount2(QFile::encodeName(m_point).constData(), 0) != 0)
             ::umount2(QFile::encodeName(m_point).constData(), MNT_DETACH);
+        if (!m_loopDevice.isEmpty())
+            run({QStringLiteral("losetup"), QStringLiteral("-d"), m_loopDevice});
     }
     MountedImage(const MountedImage &) = delete;
     MountedImage &operator=(const MountedImage &) = delete;
@@ -587,7 +599,7 @@ public:
     const QString &point() const { return m_point; }
 
 private:
-    bool run(const QStringList &command)
+    bool run(const QStringList &command, QByteArray *output = nullptr)
     {
         const QString program =
             QStandardPaths::findExecutable(command.front(), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
@@ -599,14 +611,19 @@ private:
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, command.mid(1));
-        if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        const bool done =
+            process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        const QByteArray said = process.readAll();
+        if (output)
+            *output = said;
+        if (done)
             return true;
-        m_why = command.front() + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAll().trimmed());
+        m_why = command.front() + QStringLiteral(" failed: ") + QString::fromLocal8Bit(said.trimmed());
         return false;
     }
 
     QTemporaryDir m_host;
-    QString m_point, m_why;
+    QString m_point, m_why, m_loopDevice;
     bool m_mounted = false;
 };
 
