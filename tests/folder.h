@@ -3,6 +3,8 @@
 // A temporary folder with exactly the entries a test needs, named by their exact bytes.
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -17,15 +19,27 @@
 
 namespace testing {
 
+// Where a test's temporary folders go: the suite's name and its process id, so that what a killed
+// run left can be told from what a run still going holds ("/tmp/tst_reasons-4242-AbC123").
+inline QString ownFolderTemplate()
+{
+    QString suite = QCoreApplication::applicationName();
+    if (suite.isEmpty())
+        suite = QStringLiteral("qt_temp");
+    return QDir::tempPath() + QLatin1Char('/') + suite + QLatin1Char('-') +
+           QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX");
+}
+
 class Folder
 {
 public:
-    Folder()
+    Folder() : m_dir(ownFolderTemplate())
     {
         Q_ASSERT(m_dir.isValid());
         m_dir.setAutoRemove(false);
     }
-    // Removed by bytes: Qt's own removal passes over names that are not valid UTF-8.
+    // Removed by bytes: Qt's own removal passes over names that are not valid UTF-8. Never into a
+    // mount that is somehow still there: what it holds is not the test's.
     ~Folder()
     {
         ::nftw(
@@ -36,7 +50,7 @@ public:
                 (void)::remove(entry);
                 return 0;
             },
-            16, FTW_DEPTH | FTW_PHYS);
+            16, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
     }
     Folder(const Folder &) = delete;
     Folder &operator=(const Folder &) = delete;

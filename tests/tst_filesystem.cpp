@@ -1,5 +1,6 @@
 #include "folder.h"
 #include "fs/filesystem.h"
+#include "mounts.h"
 
 #include <QDir>
 #include <QTest>
@@ -12,7 +13,6 @@
 #include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 
 using namespace runtime;
@@ -352,11 +352,11 @@ void FileSystemTest::removeFolder()
     folder.file("full/file");
     folder.file("hidden/.file");
     const QByteArray path = relative == "/" ? relative : folder.at(relative);
-    if (relative == "mounted" && ::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") != 0)
-        QSKIP("mounting is not permitted here");
+    testing::Mount mounted;
+    if (relative == "mounted" && !(mounted = testing::Mount::tmpfs(path)))
+        QSKIP(mounted.unavailable());
     const Status status = removeFolder(path);
-    if (relative == "mounted")
-        ::umount(path.constData());
+    mounted.unmount();
     QCOMPARE(status.ok() ? QString() : status.failure().reason(), reason);
     QCOMPARE(::access(path.constData(), F_OK) == 0, !reason.isEmpty() && relative != "gone");
 }
@@ -510,6 +510,7 @@ void FileSystemTest::refusalsSayWhy()
     bool undoFlag = false;
     int flag = 0;
     QByteArray flagged;
+    testing::Mount readOnly;
     if (setUp == "read-only") {
         ::chmod(parent.at("f/victim").constData(), 0444);
     } else if (setUp == "owned") {
@@ -531,13 +532,11 @@ void FileSystemTest::refusalsSayWhy()
         ::chown(parent.at("f/victim").constData(), 65534, 65534);
         ::chmod(folder.constData(), 0555);
     } else if (setUp == "read-only mount") {
-        if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0)
-            QSKIP("mounting is not permitted here");
+        if (!(readOnly = testing::Mount::tmpfs(folder)))
+            QSKIP(readOnly.unavailable());
         parent.file("f/victim");
-        if (::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
-            ::umount(folder.constData());
+        if (!readOnly.remountReadOnly())
             QSKIP("remounting read-only is not permitted here");
-        }
     }
 
     const auto attempt = [&] {
@@ -556,8 +555,6 @@ void FileSystemTest::refusalsSayWhy()
 
     if (undoFlag)
         setFlag(flagged, flag, false);
-    if (setUp == "read-only mount")
-        ::umount(folder.constData());
     QCOMPARE(said, reason);
     QVERIFY(parent.exists("f/" + name));
 }
