@@ -145,7 +145,7 @@ public:
     {
         clearWhatKilledRunsLeft();
         if (::mount("tmpfs", point.constData(), "tmpfs", 0, "size=64k") != 0)
-            return notMade("mounting is not permitted here");
+            return none("mounting is not permitted here");
         return Mount(point);
     }
     // `point` bound onto itself, read-only: the files stay, the file system refuses every change.
@@ -153,10 +153,10 @@ public:
     {
         clearWhatKilledRunsLeft();
         if (::mount(point.constData(), point.constData(), nullptr, MS_BIND, nullptr) != 0)
-            return notMade("mounting is not permitted here");
+            return none("mounting is not permitted here");
         Mount bound(point);
         if (!bound.remountReadOnly(MS_BIND))
-            return notMade("remounting read-only is not permitted here");
+            return none("remounting read-only is not permitted here");
         return bound;
     }
     // A file system that a mount tool makes (ntfs-3g, bindfs, mount -o loop): `arguments` end with
@@ -166,9 +166,9 @@ public:
         clearWhatKilledRunsLeft();
         const QString program = findTool(tool);
         if (program.isEmpty())
-            return notMade(tool.toLocal8Bit() + " is not installed");
+            return none(tool.toLocal8Bit() + " is not installed");
         if (!testing::runningAsRoot())
-            return notMade("mounting needs root here");
+            return none("mounting needs root here");
         const QByteArray point = QFile::encodeName(arguments.back());
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
@@ -182,7 +182,7 @@ public:
                 process.kill();
                 process.waitForFinished();
             }
-            return notMade(tool.toLocal8Bit() + " failed here: " + process.readAll().trimmed());
+            return none(tool.toLocal8Bit() + " failed here: " + process.readAll().trimmed());
         }
         return made;
     }
@@ -202,18 +202,20 @@ public:
             (void)detail::unmount(std::exchange(m_point, {}));
     }
 
+    // No mount, and why.
+    static Mount none(QByteArray why)
+    {
+        Mount none;
+        none.m_unavailable = std::move(why);
+        return none;
+    }
+
     explicit operator bool() const { return !m_point.isEmpty(); }
     const char *unavailable() const { return m_unavailable.constData(); }
     QByteArray path() const { return m_point; }
 
 private:
     explicit Mount(QByteArray point) : m_point(std::move(point)) {}
-    static Mount notMade(QByteArray why)
-    {
-        Mount none;
-        none.m_unavailable = std::move(why);
-        return none;
-    }
 
     QByteArray m_point;
     QByteArray m_unavailable;
