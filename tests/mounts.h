@@ -22,6 +22,7 @@
 
 #include <ftw.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace testing {
@@ -87,8 +88,8 @@ inline bool processAlive(pid_t pid)
 
 // Unmounts and removes what earlier runs of this suite left in their temporary folders, where the
 // run that made them is gone (killed part-way, before its own clean-up). A folder of a run still
-// going, this suite's or another engineer's at the same moment, or of any other suite is never
-// touched; nor is a folder where something stays mounted.
+// going, this suite's or another engineer's at the same moment, of any other suite or of another
+// user is never touched; nor is a folder where something stays mounted.
 inline void clearWhatKilledRunsLeft()
 {
     static bool cleared = false;
@@ -97,21 +98,25 @@ inline void clearWhatKilledRunsLeft()
     const QRegularExpression own(QStringLiteral("^%1-(\\d+)-[A-Za-z0-9]{6}$")
                                      .arg(QRegularExpression::escape(QCoreApplication::applicationName())));
     const QDir temporary(QDir::tempPath());
-    for (const QString &name : temporary.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    for (const QString &name : temporary.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         const QRegularExpressionMatch match = own.match(name);
         bool number = false;
         const pid_t owner = match.hasMatch() ? pid_t(match.captured(1).toLong(&number)) : 0;
         if (!number || owner <= 0 || owner == ::getpid() || detail::processAlive(owner))
             continue;
         const QByteArray folder = QFile::encodeName(temporary.filePath(name));
+        struct stat st
+        {
+        };
+        if (::lstat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
         for (const QByteArray &point : detail::mountPointsUnder(folder))
             (void)detail::unmount(point);
         if (!detail::mountPointsUnder(folder).isEmpty())
             continue;
         ::nftw(
             folder.constData(),
-            [](const char *entry, const struct stat *, int type, FTW *) {
-                (void)type;
+            [](const char *entry, const struct stat *, int, FTW *) {
                 (void)::remove(entry);
                 return 0;
             },
