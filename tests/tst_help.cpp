@@ -290,9 +290,11 @@ int retryAsNobody(int argc, char **argv)
     testing::MessageBoxes boxes;
     click(windows.mainWindow().filesNotDeletedLink);
     click(windows->troubleshooting->removeOtherFilesButton);
-    if (!QTest::qWaitFor([&] { return windows.mainWindow().fileList->count() < listed; }, 20000))
-        return 4;
-    (void)::chmod(folder.constData(), 0);
+    // Right after the tick that deleted the first file.
+    QObject::connect(windows->retry->retryTimer, &runtime::Timer::timer, windows->retry->retryTimer, [&] {
+        if (windows.mainWindow().fileList->count() < listed)
+            (void)::chmod(folder.constData(), 0);
+    });
     const bool ended = QTest::qWaitFor([&] { return !boxes.seen.isEmpty(); }, 20000);
     (void)::chmod(folder.constData(), 0755);
     if (ended)
