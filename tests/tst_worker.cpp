@@ -364,6 +364,28 @@ private Q_SLOTS:
         QVERIFY(!window.clearButton->isDown());
     }
 
+    // Pressed before the wait and let go during it: the button comes up, and does not act.
+    void aButtonLetGoDuringAStallComesUpUnclicked()
+    {
+        Folder folder;
+        folder.files(3);
+        load(folder.text());
+        MainWindow &window = mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Stall stall([&] {
+            QTest::mouseRelease(window.showHiddenButton, Qt::LeftButton);
+            QVERIFY(!window.showHiddenButton->isDown());
+        });
+        QTest::mousePress(window.showHiddenButton, Qt::LeftButton);
+        QVERIFY(window.showHiddenButton->isDown());
+        window.clearButton->click();
+        QTRY_VERIFY(stall.happened());
+        QTRY_VERIFY(!runtime::worker::waiting());
+        QVERIFY(loopRuns());
+        QVERIFY(!window.showHiddenButton->isDown());
+        QVERIFY(!window.fileList->showHidden());
+    }
+
     // Folder A is shown while "Load Folder" waits for folder B: a click meant for A never acts on B,
     // which has not been on the screen.
     void aClickWhileAnotherFolderLoadsActsOnNothing_data()
