@@ -123,6 +123,7 @@ void FileSystemTest::listsOnlyFilesAndLinksToFiles_data()
                                   "line\nbreak", "plain", "read-only",   "to-file"};
     QList<QByteArray> withHidden = shown;
     withHidden.insert(1, ".hidden");
+    withHidden.insert(1, "..cache");
     for (const bool untyped : {false, true}) {
         // Where the directory read gives no entry's type, each entry is looked at on its own.
         const char *where = untyped ? ", no entry types" : "";
@@ -146,6 +147,7 @@ void FileSystemTest::listsOnlyFilesAndLinksToFiles()
     const QByteArray in = untyped ? "volume/" : "";
     host.file(in + "plain");
     host.file(in + ".hidden");
+    host.file(in + "..cache"); // hidden too: only "." and ".." themselves are the folder's own entries
     host.file(in + "read-only", 0444);
     host.file(in + "a b");
     host.file(in + "line\nbreak");
@@ -296,6 +298,7 @@ void FileSystemTest::deleteRefuses_data()
     QTest::addColumn<QByteArray>("name");
     QTest::newRow("empty name") << QByteArray();
     QTest::newRow("hidden") << QByteArray(".hidden");
+    QTest::newRow("hidden, beginning with ..") << QByteArray("..cache");
     QTest::newRow("read-only") << QByteArray("read-only");
     QTest::newRow("fifo") << QByteArray("fifo");
     QTest::newRow("folder") << QByteArray("sub");
@@ -310,6 +313,7 @@ void FileSystemTest::deleteRefuses()
     QFETCH(QByteArray, name);
     Folder folder;
     folder.file(".hidden");
+    folder.file("..cache");
     folder.file("read-only", 0444);
     folder.fifo("fifo");
     folder.folder("sub");
@@ -317,7 +321,7 @@ void FileSystemTest::deleteRefuses()
     folder.link("to-folder", "sub");
 
     QVERIFY(!deleteIn(folder.path(), name).ok());
-    for (const char *kept : {".hidden", "read-only", "fifo", "sub", "sub/inner", "to-folder"})
+    for (const char *kept : {".hidden", "..cache", "read-only", "fifo", "sub", "sub/inner", "to-folder"})
         QVERIFY2(folder.exists(kept), kept);
 }
 
