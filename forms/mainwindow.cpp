@@ -127,9 +127,18 @@ Status MainWindow::loadFolder(std::initializer_list<Statement> listing)
     return {};
 }
 
-// Load (no trapping).
+// Load (no trapping). Given a folder at start-up, the window shows it in the folder box for "Load
+// Folder" to list, and lists nothing before.
 void MainWindow::onLoad()
 {
+    if (const QByteArray given = windows().takeStartFolder(); !given.isEmpty()) {
+        noTrapping({
+            [&] { return folderBox->setPath(given); },
+            [this] { return writeCountLine(); },
+            [this] { return writePathLine(); },
+        });
+        return;
+    }
     noTrapping({
         [this] { return fileList->setPath(platform::startFolder()); },
         [this] { return writeCountLine(); },

@@ -17,6 +17,10 @@
 
 #include "runtime/windowset.h"
 
+#include <QByteArray>
+
+#include <utility>
+
 namespace forms {
 
 class MainWindow;
@@ -48,6 +52,11 @@ public:
     // How a help window goes back (no trapping): the main window shown, `leaving` discarded.
     void backToMain(runtime::WindowSlotBase &leaving);
 
+    // The folder given at start-up, which the main window's first load puts in its folder box in
+    // place of listing the start folder; every later load lists the start folder as before.
+    void setStartFolder(const QByteArray &folder) { m_startFolder = folder; }
+    QByteArray takeStartFolder() { return std::exchange(m_startFolder, {}); }
+
     template <class W> using Window = runtime::WindowSlot<W, Windows>;
     Window<MainWindow> main;
     Window<TroubleshootingWindow> troubleshooting;
@@ -57,6 +66,7 @@ public:
 
 private:
     const Routing &m_routing;
+    QByteArray m_startFolder;
 };
 
 } // namespace forms
