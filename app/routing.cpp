@@ -68,6 +68,7 @@ void ProgramRouting::route(BrowseWindow &browse) const
     QObject::connect(browse.okButton, &Button::clicked, &browse, &BrowseWindow::onOkClicked);
     QObject::connect(browse.driveList, &runtime::DriveList::changed, &browse, &BrowseWindow::onDriveChosen);
     QObject::connect(&browse, &Form::closeBox, &browse, &BrowseWindow::onCloseBox);
+    QObject::connect(&browse, &Form::escapePressed, &browse, &BrowseWindow::onCloseBox);
 }
 
 void ProgramRouting::route(SupportWindow &support) const
