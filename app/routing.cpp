@@ -42,6 +42,7 @@ void ProgramRouting::route(MainWindow &main) const
     QObject::connect(main.clearingTimer, &Timer::timer, &main, &MainWindow::onTimer);
     QObject::connect(&main, &Form::closeBox, &main, &MainWindow::onCloseBox);
     QObject::connect(&main, &Form::escapePressed, &main, &MainWindow::onEscapePressed);
+    QObject::connect(&main, &Form::pathDropped, &main, &MainWindow::onPathDropped);
 }
 
 void ProgramRouting::route(TroubleshootingWindow &troubleshooting) const

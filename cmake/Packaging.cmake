@@ -10,6 +10,10 @@ set_target_properties(quendal PROPERTIES INSTALL_RPATH "")
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${QUENDAL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The file manager's action on folders (KDE's service menus). It names folders only here: the
+# desktop entry has no MimeType, so the program never becomes a way folders open.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/${QUENDAL_APP_ID}.servicemenu.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${QUENDAL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/hicolor

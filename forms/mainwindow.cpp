@@ -18,6 +18,7 @@ using namespace runtime;
 MainWindow::MainWindow(Windows &windows) : Window(windows, windowLook)
 {
     (void)setIcon(applicationIcon()); // the program's own icon, which the help and browse windows take
+    setAcceptDrops(true);             // a folder dropped from a file manager
     takeWhileWaiting(abortButton);
 }
 
@@ -185,6 +186,13 @@ void MainWindow::onEscapePressed()
 {
     if (clearingTimer->enabled())
         onAbortClicked();
+}
+
+// A folder dropped on the window (no trapping): into the folder box by its exact bytes, as if
+// typed; "Load Folder" lists it.
+void MainWindow::onPathDropped(const QByteArray &path)
+{
+    noTrapping({[&] { return folderBox->setPath(path); }});
 }
 
 // "Show Hidden Files".

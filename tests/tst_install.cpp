@@ -55,16 +55,24 @@ class InstallTest : public QObject
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QString desktopEntryValue(const QString &key) const
+    // A key's value in one group of an installed desktop file; a null string where it has none.
+    QString desktopValue(const QString &file, const QString &group, const QString &key) const
     {
-        const QString entry =
-            QString::fromUtf8(contents(installed("share/applications/example.moravin.Quendal.desktop")));
-        for (const QString &line : entry.split(QLatin1Char('\n'))) {
-            if (line.startsWith(key + QLatin1Char('=')))
+        QString current;
+        for (const QString &line : QString::fromUtf8(contents(installed(file))).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('[')))
+                current = line.mid(1, line.size() - 2);
+            else if (current == group && line.startsWith(key + QLatin1Char('=')))
                 return line.mid(key.size() + 1);
         }
         return {};
     }
+    QString desktopEntryValue(const QString &key) const
+    {
+        return desktopValue("share/applications/example.moravin.Quendal.desktop", "Desktop Entry", key);
+    }
+
+    static constexpr const char *serviceMenu = "share/kio/servicemenus/example.moravin.Quendal.servicemenu.desktop";
 
 private Q_SLOTS:
     void initTestCase()
@@ -102,11 +110,35 @@ private Q_SLOTS:
             QVERIFY2(said.isEmpty(), qPrintable(said));
     }
 
+    // The desktop entry passes a folder on and names no file type: the program is never the way
+    // folders open.
     void desktopEntryNamesTheInstalledProgramAndIcon()
     {
-        QCOMPARE(desktopEntryValue("Exec"), QStringLiteral("quendal"));
+        QCOMPARE(desktopEntryValue("Exec"), QStringLiteral("quendal %f"));
         QVERIFY(QFileInfo(installed("bin/quendal")).isExecutable());
         QCOMPARE(desktopEntryValue("Icon"), QStringLiteral("example.moravin.Quendal"));
+        QVERIFY(desktopEntryValue("MimeType").isNull());
+    }
+
+    // The file manager's action for folders: a service menu of one action, whose keys the desktop
+    // entry validator knows only for applications (the file manager reads them on a service too).
+    void serviceMenuEmptiesAFolder()
+    {
+        QCOMPARE(desktopValue(serviceMenu, "Desktop Entry", "Type"), QStringLiteral("Service"));
+        QCOMPARE(desktopValue(serviceMenu, "Desktop Entry", "MimeType"), QStringLiteral("inode/directory;"));
+        QCOMPARE(desktopValue(serviceMenu, "Desktop Entry", "Actions"), QStringLiteral("empty;"));
+        QCOMPARE(desktopValue(serviceMenu, "Desktop Action empty", "Name"),
+                 QStringLiteral("Empty with Moravin Quendal"));
+        QCOMPARE(desktopValue(serviceMenu, "Desktop Action empty", "Exec"), QStringLiteral("quendal %f"));
+        QCOMPARE(desktopValue(serviceMenu, "Desktop Action empty", "Icon"), QStringLiteral("example.moravin.Quendal"));
+
+        const Run check = run(QStringLiteral("desktop-file-validate"), {installed(serviceMenu)});
+        QVERIFY2(check.exitCode >= 0, qPrintable(check.errors));
+        const QRegularExpression serviceKeys(
+            "^.*: error: key \"(MimeType|Actions)\" is present in group \"Desktop Entry\", but the type is "
+            "\"Service\" while this key is only valid for type \"Application\"$");
+        for (const QString &said : (check.output + check.errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            QVERIFY2(serviceKeys.match(said).hasMatch(), qPrintable(said));
     }
 
     void programIsStripped()
