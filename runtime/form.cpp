@@ -1,6 +1,7 @@
 #include "runtime/form.h"
 
 #include "runtime/accessibility.h"
+#include "runtime/colours.h"
 #include "runtime/focusmark.h"
 #include "runtime/pictures.h"
 #include "runtime/twips.h"
@@ -86,11 +87,17 @@ void applyLook(QWidget *widget, const Look &look)
         palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
         widget->setAutoFillBackground(true);
     }
-    if (look.textColour != DefaultColour)
-        palette.setColor(QPalette::WindowText, colourFromBgr(look.textColour));
+    // A described background is kept with text that reads on it; a described text colour is made
+    // to read on the background it is drawn on, the desktop's own or the described one.
+    const QPalette desktop = palette;
     if (look.background != DefaultColour) {
         palette.setColor(QPalette::Window, colourFromBgr(look.background));
         widget->setAutoFillBackground(true);
+    }
+    if (look.textColour != DefaultColour || look.background != DefaultColour) {
+        const QColor text =
+            look.textColour != DefaultColour ? colourFromBgr(look.textColour) : palette.color(QPalette::WindowText);
+        palette.setColor(QPalette::WindowText, readableColour(text, palette.color(QPalette::Window), desktop));
     }
     widget->setPalette(palette);
 
