@@ -141,12 +141,49 @@ private Q_SLOTS:
             QVERIFY2(serviceKeys.match(said).hasMatch(), qPrintable(said));
     }
 
+    // What Debian wants of a package's documents: a copyright file, the changelog and the manual
+    // page compressed, without a time stamp in their gzip headers.
+    void documentsAreWhereDebianWantsThem_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("compressed");
+        QTest::newRow("copyright") << "share/doc/quendal/copyright" << false;
+        QTest::newRow("changelog") << "share/doc/quendal/changelog.gz" << true;
+        QTest::newRow("manual page") << "share/man/man1/quendal.1.gz" << true;
+    }
+
+    void documentsAreWhereDebianWantsThem()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, compressed);
+        const QByteArray data = contents(installed(path));
+        QVERIFY2(!data.isEmpty(), qPrintable(path));
+        QCOMPARE(data.startsWith("\x1f\x8b"), compressed);
+        if (compressed)
+            QCOMPARE(qFromLittleEndian<quint32>(data.constData() + 4), quint32(0)); // no time stamp
+    }
+
+    // The metainfo's latest release is the program's version.
+    void metainfoNamesThisRelease()
+    {
+        QXmlStreamReader xml(contents(installed("share/metainfo/example.moravin.Quendal.metainfo.xml")));
+        QString version;
+        while (xml.readNextStartElement() || !xml.atEnd()) {
+            if (xml.isStartElement() && xml.name() == QStringLiteral("release") && version.isEmpty())
+                version = xml.attributes().value("version").toString();
+            else if (!xml.isStartElement())
+                xml.readNext();
+        }
+        QCOMPARE(version, QStringLiteral(QUENDAL_VERSION));
+    }
+
     void programIsStripped()
     {
         const Run sections = run(QStringLiteral("readelf"), {"--section-headers", "--wide", installed("bin/quendal")});
         QVERIFY2(sections.exitCode == 0, qPrintable(sections.errors));
         QVERIFY(sections.output.contains(QStringLiteral(".text")));
-        QVERIFY2(!sections.output.contains(QStringLiteral(".debug_")), qPrintable(sections.output));
+        for (const char *unneeded : {".debug_", " .comment ", " .note "})
+            QVERIFY2(!sections.output.contains(QLatin1String(unneeded)), qPrintable(sections.output));
     }
 
     void iconsHaveEverySizeWithTransparency_data()
@@ -194,7 +231,7 @@ private Q_SLOTS:
         environment.insert("MANWIDTH", "80");
         environment.insert("LC_ALL", "C.UTF-8");
         const Run man =
-            run(QStringLiteral("man"), {"--warnings", "-l", installed("share/man/man1/quendal.1")}, environment);
+            run(QStringLiteral("man"), {"--warnings", "-l", installed("share/man/man1/quendal.1.gz")}, environment);
         QVERIFY2(man.exitCode == 0, qPrintable(man.errors));
         QVERIFY2(man.errors.isEmpty(), qPrintable(man.errors));
         const QString text = man.output.simplified(); // justified lines stretch their spaces
