@@ -15,6 +15,7 @@
 // the dependencies run one way: app/ (start-up, routing) -> forms/ (the windows and this set) ->
 // runtime/ (our form runtime over Qt, and the file system).
 
+#include "runtime/desktop.h"
 #include "runtime/windowset.h"
 
 #include <QByteArray>
@@ -56,6 +57,10 @@ public:
     // place of listing the start folder; every later load lists the start folder as before.
     void setStartFolder(const QByteArray &folder) { m_startFolder = folder; }
     QByteArray takeStartFolder() { return std::exchange(m_startFolder, {}); }
+
+    // What the desktop shows of the main window's runs: the task bar entry's progress, and a
+    // notification at the end of a long one.
+    runtime::RunOnDesktop desktopRun{runtime::sessionDesktop()};
 
     template <class W> using Window = runtime::WindowSlot<W, Windows>;
     Window<MainWindow> main;

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -271,6 +272,15 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(QString, line);
         QCOMPARE(MainWindow::countText(count), line);
+    }
+
+    void clearFolderSaysTheFilesGoForGood()
+    {
+        const QString said = QStringLiteral(
+            "Deletes the listed files permanently: they are not moved to a trash and cannot be restored.");
+        QCOMPARE(mainWindow().clearButton->toolTip(), said);
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(mainWindow().clearButton);
+        QCOMPARE(button->text(QAccessible::Description), said);
     }
 
     // A folder dropped from a file manager: its path goes into the folder box by the exact bytes
