@@ -1,4 +1,6 @@
 #include "fixture.h"
+#include "forms/retrywindow.h"
+#include "forms/troubleshootingwindow.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -151,6 +153,26 @@ private Q_SLOTS:
         QCOMPARE(listener.notices[0],
                  (QStringList{"Moravin Quendal", "example.moravin.Quendal", "Moravin Quendal",
                               "Clearing finished: every listed file has been deleted.", "example.moravin.Quendal"}));
+    }
+
+    // The second run, from the troubleshooting window, shows on the desktop as the first does.
+    void retryRunShowsOnTheDesktop()
+    {
+        Folder folder;
+        folder.files(1000); // long enough to turn away from the window during the run
+        windows.load(folder);
+        windows->desktopRun.setNoticeAfter(std::chrono::milliseconds(0));
+        testing::click(mainWindow().filesNotDeletedLink);
+        testing::click(windows->troubleshooting->removeOtherFilesButton);
+        QVERIFY(windows->retry->retryTimer->enabled());
+        QVERIFY(QTest::qWaitForWindowActive(&windows->retry.touch()));
+        QApplication::setActiveWindow(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 20000);
+        reachedTheListener();
+        QVERIFY(listener.updates.size() >= 2);
+        QVERIFY(listener.updates.first().shown && !listener.updates.last().shown);
+        QCOMPARE(listener.notices.size(), 1);
+        QCOMPARE(listener.notices[0][3], "All Removable Files Have Been Removed");
     }
 
     // An abort is the user's own doing: the task bar entry clears, and no notice follows.
