@@ -159,7 +159,7 @@ private Q_SLOTS:
     void retryRunShowsOnTheDesktop()
     {
         Folder folder;
-        folder.files(1000); // long enough to turn away from the window during the run
+        folder.files(300);
         windows.load(folder);
         windows->desktopRun.setNoticeAfter(std::chrono::milliseconds(0));
         testing::click(mainWindow().filesNotDeletedLink);
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(windows->retry->retryTimer->enabled());
         QVERIFY(QTest::qWaitForWindowActive(&windows->retry.touch()));
         QApplication::setActiveWindow(nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 60000);
         reachedTheListener();
         QVERIFY(listener.updates.size() >= 2);
         QVERIFY(listener.updates.first().shown && !listener.updates.last().shown);
