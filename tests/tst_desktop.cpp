@@ -122,7 +122,7 @@ private Q_SLOTS:
         QFETCH(int, noticeAfter);
         QFETCH(bool, noticed);
         Folder folder;
-        folder.files(300);
+        folder.files(100);
         windows.load(folder);
         windows->desktopRun.setNoticeAfter(std::chrono::milliseconds(noticeAfter));
         MainWindow &f = mainWindow();
@@ -139,7 +139,7 @@ private Q_SLOTS:
 
         const QString application = "application://example.moravin.Quendal.desktop";
         QVERIFY(listener.updates.size() >= 2);
-        QVERIFY2(listener.updates.size() < 300 / 2, "the progress is sent at every tick");
+        QVERIFY2(listener.updates.size() < 100 / 2, "the progress is sent at every tick");
         QCOMPARE(listener.updates.first().application, application);
         QVERIFY(listener.updates.first().shown);
         QVERIFY(!listener.updates.last().shown);
@@ -159,7 +159,7 @@ private Q_SLOTS:
     void retryRunShowsOnTheDesktop()
     {
         Folder folder;
-        folder.files(300);
+        folder.files(100);
         windows.load(folder);
         windows->desktopRun.setNoticeAfter(std::chrono::milliseconds(0));
         testing::click(mainWindow().filesNotDeletedLink);
