@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "forms/browsewindow.h"
 #include "fs/drives.h"
+#include "stall.h"
 
 #include <QTest>
 
@@ -80,6 +81,43 @@ private Q_SLOTS:
         QCOMPARE(f.banner->palette().color(QPalette::Window), QColor(Qt::white));
     }
 
+    // "..." on a drive that hangs: the browse window is on the screen while it reads its lists, and
+    // its close box is taken meanwhile, back to the main window with no folder taken.
+    void theWindowIsOnTheScreenWhileItsListsAreRead()
+    {
+        Folder folder;
+        folder.files(2);
+        windows.load(folder);
+        const auto shownBrowseWindow = [] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (qobject_cast<BrowseWindow *>(window) && window->isVisible())
+                    return window;
+            }
+            return static_cast<QWidget *>(nullptr);
+        };
+        bool shown = false;
+        testing::Stall stall([&] {
+            QWidget *browsing = shownBrowseWindow();
+            shown = browsing != nullptr;
+            if (!browsing)
+                return;
+            browsing->close();
+            QVERIFY(mainWindow().isVisible());
+            QVERIFY(!browsing->isVisible());
+        });
+        click(mainWindow().browseButton);
+        QVERIFY(stall.happened());
+        QVERIFY(shown);
+        QVERIFY(mainWindow().isVisible());
+        QVERIFY(!shownBrowseWindow());
+        QCOMPARE(mainWindow().fileList->path(), folder.path());
+        QCOMPARE(mainWindow().folderBox->text(), folder.text());
+        // The reading went on to its end: the next "..." shows the lists read.
+        browse();
+        QVERIFY(!browseWindow().folderList->path().isEmpty());
+        QVERIFY(browseWindow().driveList->count() > 0);
+    }
+
     void doubleClickOpensAndSingleClickOnlyHighlights()
     {
         Folder folder;
@@ -132,6 +170,34 @@ private Q_SLOTS:
         QCOMPARE(mainWindow().progressBar->readProperty(ProgressBar::Value).value(), 0.0f);
         if (!root)
             QCOMPARE(mainWindow().fileList->count(), 4);
+    }
+
+    // Escape, wherever the focus is, returns to the main window as the close box does: no folder
+    // taken, the browse window only hidden.
+    void escapeLeavesAsTheCloseBoxDoes_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("drive list") << "driveList";
+        QTest::newRow("folder list") << "folderList";
+        QTest::newRow("OK") << "okButton";
+    }
+
+    void escapeLeavesAsTheCloseBoxDoes()
+    {
+        QFETCH(QString, focus);
+        Folder listed;
+        windows.load(listed);
+        browse();
+        BrowseWindow &f = browseWindow();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QWidget *focused = f.findChild<QWidget *>(focus);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QVERIFY(windows->browse.loaded() && !f.isVisible());
+        QVERIFY(mainWindow().isVisible());
+        QCOMPARE(mainWindow().fileList->path(), listed.path());
+        QCOMPARE(mainWindow().folderBox->pathBytes(), listed.text().toUtf8());
     }
 
     void aSecondBrowseKeepsTheFolder()
