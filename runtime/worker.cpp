@@ -32,10 +32,13 @@ using namespace std::chrono_literals;
 // keeps its pace, with no event loop run in the middle of it.
 constexpr auto BlockAtMost = 16ms;
 // The two threads hand each other the turn by looking, giving the processor away between looks,
-// rather than by sleeping: waking a sleeping thread costs a tick of a large folder about a quarter
-// of its time on a busy machine. The worker looks for a next request this long after each one,
-// which is longer than a tick's own part on the windows' thread, then sleeps.
+// rather than by sleeping: waking a sleeping thread cost a tick of 10,000 files about a quarter of
+// its time on a busy machine. The worker looks for a next request this long after each one, which
+// is longer than a tick's own part on the windows' thread, then sleeps; the sender looks for the
+// answer this long, then sleeps until it comes or the frame is over: a longer request pays little
+// for the wake, and a thread that looks beside it could slow it down.
 constexpr auto LookForNextRequest = 2ms;
+constexpr auto LookForAnswer = 4ms;
 constexpr int BusyPointerAfterMs = 250;
 // What the nested loop ends with when the worker answered; anything else is the program's end.
 constexpr int Answered = 0x51d0;
@@ -53,6 +56,7 @@ struct Queue
 {
     std::mutex mutex;
     std::condition_variable arrived;
+    std::condition_variable finished;
     std::deque<Request *> pending;
     RequestHook hook;
     bool started = false;
@@ -85,6 +89,7 @@ void serve(Queue &queue)
         lock.lock();
         // The request belongs to the sender, which may return as soon as the lock is let go.
         request->done = true;
+        queue.finished.notify_all();
         if (QEventLoop *loop = request->loop)
             QMetaObject::invokeMethod(
                 loop, [loop] { loop->exit(Answered); }, Qt::QueuedConnection);
@@ -157,14 +162,15 @@ void detail::runAndWait(const std::function<void()> &work)
     q.arrived.notify_one();
     ++depth;
     lock.unlock();
-    for (const auto until = std::chrono::steady_clock::now() + BlockAtMost;;) {
+    const auto sent = std::chrono::steady_clock::now();
+    for (;;) {
         lock.lock();
-        if (request.done || std::chrono::steady_clock::now() >= until)
+        if (request.done || std::chrono::steady_clock::now() >= sent + LookForAnswer)
             break;
         lock.unlock();
         std::this_thread::yield();
     }
-    if (!request.done) {
+    if (!q.finished.wait_until(lock, sent + BlockAtMost, [&] { return request.done; })) {
         QEventLoop loop;
         request.loop = &loop;
         lock.unlock();
