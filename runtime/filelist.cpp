@@ -103,7 +103,7 @@ void FileList::paintEvent(QPaintEvent *)
     }
     std::vector<ShownRow> drawn;
     drawn.reserve(std::size_t(std::max(0, last - first)));
-    const qreal textTop = (height - fontMetrics().height()) / 2.0;
+    const int textTop = (height - fontMetrics().height()) / 2;
     for (int row = first; row < last; ++row) {
         const QRect line(0, (row - first) * height, width, height);
         const bool current = row == m_current;
