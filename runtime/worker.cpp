@@ -38,7 +38,7 @@ constexpr auto BlockAtMost = 16ms;
 // answer this long, then sleeps until it comes or the frame is over: a longer request pays little
 // for the wake, and a thread that looks beside it could slow it down.
 constexpr auto LookForNextRequest = 2ms;
-constexpr auto LookForAnswer = 4ms;
+constexpr auto LookForAnswer = 8ms;
 constexpr int BusyPointerAfterMs = 250;
 // What the nested loop ends with when the worker answered; anything else is the program's end.
 constexpr int Answered = 0x51d0;
