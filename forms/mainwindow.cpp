@@ -19,6 +19,7 @@ MainWindow::MainWindow(Windows &windows) : Window(windows, windowLook)
 {
     (void)setIcon(applicationIcon()); // the program's own icon, which the help and browse windows take
     takeWhileWaiting(abortButton);
+    connect(clearingTimer, &Timer::enabledChanged, fileList, &FileList::setRunning);
 }
 
 QString MainWindow::countText(int count)
@@ -31,9 +32,16 @@ Status MainWindow::writeCountLine()
     return countLine->setCaption(countText(fileList->count()));
 }
 
+// The folder where it really is, and where its drive's driver hides the DOS attributes, a note
+// that its hidden, system and read-only files cannot be told apart.
 Status MainWindow::writePathLine()
 {
-    return pathLine->setCaption(fileList->pathText());
+    if (Status written = pathLine->setCaption(fileList->pathText()); !written)
+        return written;
+    return pathLine->setNote(
+        fileList->folder().dosAttributesUnshown()
+            ? QStringLiteral("this drive's driver does not show hidden, system or read-only attributes")
+            : QString());
 }
 
 Status MainWindow::progressForNewFolder()

@@ -18,6 +18,8 @@ using namespace runtime;
 RetryWindow::RetryWindow(Windows &windows) : Window(windows, windowLook)
 {
     takeWhileWaiting(closeButton);
+    // The run works in the main window's list of the folder, which holds the folder while it goes on.
+    connect(retryTimer, &Timer::enabledChanged, windows.main.touch().fileList, &FileList::setRunning);
 }
 
 // Load (no trapping): starts the retry run, then takes the main window's icon.
@@ -61,7 +63,7 @@ void RetryWindow::onTimer()
             endRun(false, tick.failure);
             return;
         }
-        if (Status readable = worker::run([&] { return list.folder().checkReadable(); }); !readable) {
+        if (Status readable = worker::run([folder = list.folder()] { return folder.checkReadable(); }); !readable) {
             endRun(false, readable.failure());
             return;
         }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace runtime {
 
@@ -167,20 +168,51 @@ Status FileList::setPath(const QByteArray &folder)
         auto changes = fs::relist(m_listing, names.value());
         if (!changes)
             return changes.status();
-        m_folder = std::move(opened).value();
+        takeFolder(std::move(opened).value());
         display(changes.value(), kept);
         return {};
     }
     fs::Listing listing;
     if (auto changes = fs::relist(listing, names.value()); !changes)
         return changes.status();
-    m_folder = std::move(opened).value();
+    takeFolder(std::move(opened).value());
     const qsizetype before = m_listing.size();
     m_listing = std::move(listing);
     m_current = -1;
     verticalScrollBar()->setValue(0);
     display({{fs::RowChange::Removed, 0, before}, {fs::RowChange::Inserted, 0, m_listing.size()}}, {});
     return {};
+}
+
+void FileList::takeFolder(fs::OpenFolder folder)
+{
+    // A folder loaded while a run goes on is held by the run's next step.
+    m_folder = std::move(folder);
+}
+
+void FileList::setRunning(bool running)
+{
+    if (running)
+        ++m_runs;
+    else if (m_runs > 0 && --m_runs == 0)
+        m_folder.release();
+}
+
+// One step in the loaded folder, on the worker. During a run, the first step also opens the
+// folder again and holds it, in the same request; were it gone from its path, nothing is held and
+// the step itself says why.
+template <class Step> auto FileList::inFolder(Step step)
+{
+    const bool holdIt = m_runs > 0 && !m_folder.isHeld();
+    auto [result, held] = worker::run([folder = m_folder, holdIt, &step]() mutable {
+        const bool nowHeld = holdIt && folder.hold().ok();
+        auto done = step(std::as_const(folder));
+        return std::pair{std::move(done), nowHeld ? std::optional(std::move(folder)) : std::nullopt};
+    });
+    // Unless the run ended meanwhile (an abort during the wait).
+    if (held && m_runs > 0)
+        m_folder = std::move(*held);
+    return std::move(result);
 }
 
 Status FileList::setPathFromText(const QByteArray &typed)
@@ -211,7 +243,7 @@ Status FileList::refresh()
 
 Status FileList::reread(bool showHidden)
 {
-    auto names = readFiles(m_folder, showHidden);
+    auto names = inFolder([showHidden](const fs::OpenFolder &folder) { return folder.readFiles(showHidden); });
     if (!names)
         return names.status();
     const Anchors kept = anchors();
@@ -226,21 +258,21 @@ Status FileList::reread(bool showHidden)
 // memory, which the windows draw from meanwhile.
 Result<fs::FolderNames> FileList::readFiles(const fs::OpenFolder &folder, bool showHidden)
 {
-    return worker::run([&] { return folder.readFiles(showHidden); });
+    return worker::run([folder, showHidden] { return folder.readFiles(showHidden); });
 }
 
 Status FileList::deleteFile(const QByteArray &name)
 {
-    Status deleted = worker::run([&] { return m_folder.deleteFile(name); });
+    Status deleted = inFolder([&name](const fs::OpenFolder &folder) { return folder.deleteFile(name); });
     // Gone either way: the next reading is expected to lack it, and shows whether it does.
     if (deleted)
         m_listing.markGone(name);
     return deleted;
 }
 
-Status FileList::removeFolder() const
+Status FileList::removeFolder()
 {
-    return worker::run([&] { return m_folder.remove(); });
+    return inFolder([](const fs::OpenFolder &folder) { return folder.remove(); });
 }
 
 FileList::Anchors FileList::anchors() const

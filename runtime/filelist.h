@@ -10,9 +10,11 @@
 namespace runtime {
 
 // The list of one folder's files. Setting the path opens and reads the folder at once; a folder
-// that cannot be read leaves the folder and the entries as they were. The list holds the folder it
-// loaded, not only its path: its readings and deletes go to that folder alone. Hidden files are listed only while the
-// hidden-file setting is on, files that are neither regular files nor links never.
+// that cannot be read leaves the folder and the entries as they were. The list knows the folder it
+// loaded, not only its path: its readings and deletes go to that folder alone. It holds the folder
+// open only while a run goes on (setRunning), so that its drive can be unmounted otherwise. Hidden
+// files are listed only while the hidden-file setting is on, files that are neither regular files
+// nor links never.
 //
 // The view draws only the rows in sight and keeps no per-row layout, so a reading of a large
 // folder costs the view nothing beyond the rows that changed. Every reading says which rows it
@@ -32,13 +34,18 @@ public:
 
     // One listed file deleted from the loaded folder, and the loaded folder itself removed.
     Status deleteFile(const QByteArray &name);
-    Status removeFolder() const;
+    Status removeFolder();
 
     Status setShowHidden(bool on);
     bool showHidden() const { return m_showHidden; }
 
     Status refresh();
     Status focus();
+
+    // A run's timer switched on or off. While a run goes on the folder is held open: the run's
+    // first step opens it again by its path (a folder no longer there is then not held, and the
+    // step says why), and the end of the last run lets it go.
+    void setRunning(bool running);
 
     // The true number of entries: a folder of more than 32,767 files does not wrap.
     int count() const;
@@ -82,10 +89,15 @@ private:
     void setCurrentRow(int row);
     void tellCurrentRow();
     static Result<fs::FolderNames> readFiles(const fs::OpenFolder &folder, bool showHidden);
+    void takeFolder(fs::OpenFolder folder);
+    template <class Step> auto inFolder(Step step);
 
     fs::Listing m_listing;
     int m_current = -1;
+    // Every request to the worker takes its own copy: a run that ends during a wait lets go of the
+    // list's copy, never of the one the worker is using.
     fs::OpenFolder m_folder;
+    int m_runs = 0;
     bool m_showHidden = false;
 };
 

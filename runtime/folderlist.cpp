@@ -2,6 +2,7 @@
 
 #include "fs/filesystem.h"
 #include "fs/platform.h"
+#include "runtime/messagebox.h"
 #include "runtime/pictures.h"
 #include "runtime/worker.h"
 
@@ -38,11 +39,17 @@ Status FolderList::open(const QByteArray &folder)
     return open(path, drives::driveOf(path, worker::run([] { return drives::mountedDrives(); })));
 }
 
-Status FolderList::open(const QByteArray &folder, const QByteArray &root)
+Status FolderList::open(const QByteArray &folder, const QByteArray &drive)
 {
-    const QByteArray path = fs::withoutTrailingSeparators(folder);
-    if (!worker::run([&] { return drives::isFolder(path); }))
-        return Status::fromErrno(QStringLiteral("open folder"), ENOENT);
+    // The folder where it really is, reached as a load reaches it: never through another user's link.
+    const auto real = worker::run([&] { return fs::realFolderPath(fs::withoutTrailingSeparators(folder)); });
+    if (!real)
+        return real.status();
+    const QByteArray &path = real.value();
+    const bool onDrive =
+        path == drive || drive == platform::startFolder() || path.startsWith(drive + platform::separator);
+    const QByteArray root =
+        onDrive ? drive : drives::driveOf(path, worker::run([] { return drives::mountedDrives(); }));
     const auto subfolders = worker::run([&] { return fs::listSubfolders(path); });
 
     // The chain from the root down to the folder, one item per folder, each a child of the one above.
@@ -86,8 +93,15 @@ void FolderList::openItem(QTreeWidgetItem *item)
     if (!item)
         return;
     const QByteArray target = item->data(0, PathRole).toByteArray();
-    if (!open(target, m_root).ok())
-        (void)open(m_path, m_root); // gone since it was listed: show the opened folder as it is now
+    const Status opened = open(target, m_root);
+    if (opened)
+        return;
+    // Gone since it was listed: the opened folder is shown as it is now. Refused: the user is told why.
+    if (opened.failure().error != ENOENT)
+        (void)messageBox(QStringLiteral("This Folder Cannot Be Opened!\n\nThe program could not %1: %2")
+                             .arg(opened.failure().operation, opened.failure().reason()),
+                         QStringLiteral("Error"), MessageIcon::Information);
+    (void)open(m_path, m_root);
 }
 
 void FolderList::keyPressEvent(QKeyEvent *event)

@@ -17,9 +17,10 @@ class FolderList : public QTreeWidget
 public:
     explicit FolderList(QWidget *parent);
 
-    // Opens a folder on the drive whose root is `root`. A folder that cannot be read opens with no
-    // subfolders; one that is not there any more is not opened.
-    Status open(const QByteArray &folder, const QByteArray &root);
+    // Opens a folder on the drive whose root is `drive`, where it really is (on another drive, if a
+    // link leads there). A folder that cannot be read opens with no subfolders; one that is not
+    // there any more, or that only another user's link leads to, is not opened.
+    Status open(const QByteArray &folder, const QByteArray &drive);
     Status open(const QByteArray &folder);
 
     // The opened folder's full path: only the root "/" ends in a separator.

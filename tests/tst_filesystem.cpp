@@ -580,7 +580,13 @@ void FileSystemTest::openFoldersLeakNoDescriptor()
             QVERIFY(next.value().listFiles(true).ok());
             held = std::move(next).value();
         }
+        QCOMPARE(openDescriptors(), before); // loaded, but not held
+        QVERIFY(held.hold().ok());
         QCOMPARE(openDescriptors(), before + 1);
+        const fs::OpenFolder copy = held;
+        held.release();
+        QCOMPARE(openDescriptors(), before + 1); // still held by the copy
+        QVERIFY(held.hold().ok());
         QVERIFY(!fs::OpenFolder::open(folder.at("missing")).ok());
     }
     QCOMPARE(openDescriptors(), before);
