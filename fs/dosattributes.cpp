@@ -1,5 +1,6 @@
 #include "fs/dosattributes.h"
 
+#include "fs/descriptor.h"
 #include "fs/platform.h"
 
 #include <QFile>
@@ -76,17 +77,16 @@ std::optional<quint32> wordOf(const QByteArray &value, bool bigEndian)
 
 Result<DosAttributes> readFat(int folderFd, const char *name)
 {
-    const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    const Descriptor file(::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.isOpen()) {
         // O_NOFOLLOW refuses a link with ELOOP; FAT has none of its own to carry attributes.
         if (errno == ELOOP)
             return DosAttributes{};
         return Status::fromErrno(operation(), errno);
     }
     quint32 word = 0;
-    const int result = ::ioctl(fd, FAT_IOCTL_GET_ATTRIBUTES, &word);
+    const int result = ::ioctl(file.get(), FAT_IOCTL_GET_ATTRIBUTES, &word);
     const int error = errno;
-    ::close(fd);
     if (result != 0)
         return meansNoAttributes(error) ? Result<DosAttributes>(DosAttributes{})
                                         : Result<DosAttributes>(Status::fromErrno(operation(), error));
