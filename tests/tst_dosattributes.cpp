@@ -1,6 +1,8 @@
+#include "fatvolume.h"
 #include "folder.h"
 #include "fs/descriptor.h"
 #include "fs/dosattributes.h"
+#include "fs/filesystem.h"
 #include "ntfsvolume.h"
 
 #include <QDir>
@@ -68,6 +70,9 @@ private Q_SLOTS:
     void refusesWhatIsNotOneEntry();
     void fatReadNeitherBlocksNorFollows();
     void recognisesNtfsThroughFuse();
+    void knowsFuseDriversOfDosVolumes_data();
+    void knowsFuseDriversOfDosVolumes();
+    void fusefatShowsNoAttributes();
     void readsNtfsAttributes_data();
     void readsNtfsAttributes();
     void readsNtfsLinkItself();
@@ -164,6 +169,7 @@ void DosAttributesTest::ordinaryFoldersKeepNone()
     const fs::Descriptor folder = openFolder(QFile::encodeName(dir.path()));
     QVERIFY(folder.get() >= 0);
     QCOMPARE(fs::dosSourceOf(folder.get()), fs::DosSource::None);
+    QVERIFY(!fs::dosAttributesUnshown(folder.get(), fs::DosSource::None));
 
     // Without a source nothing is asked of the system, not even whether the folder is there.
     const auto attributes = fs::readDosAttributes(-1, "file", fs::DosSource::None);
@@ -227,6 +233,45 @@ void DosAttributesTest::recognisesNtfsThroughFuse()
         const fs::Descriptor folder = openFolder(path);
         QVERIFY(folder.get() >= 0);
         QCOMPARE(fs::dosSourceOf(folder.get()), fs::DosSource::NtfsXattr);
+        QVERIFY(!fs::dosAttributesUnshown(folder.get(), fs::DosSource::NtfsXattr));
+    }
+}
+
+void DosAttributesTest::knowsFuseDriversOfDosVolumes_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<bool>("dos");
+    QTest::newRow("fusefat") << QByteArray("fuse.fusefat") << QByteArray("fusefat") << true;
+    QTest::newRow("exfat-fuse") << QByteArray("fuseblk.exfat") << QByteArray("/dev/sdb1") << true;
+    QTest::newRow("ntfs-3g named by its source") << QByteArray("fuseblk") << QByteArray("ntfs-3g") << true;
+    QTest::newRow("a block device, no driver named") << QByteArray("fuseblk") << QByteArray("/dev/sdb1") << false;
+    QTest::newRow("sshfs") << QByteArray("fuse.sshfs") << QByteArray("host:/srv") << false;
+    QTest::newRow("bindfs") << QByteArray("fuse.bindfs") << QByteArray("/srv/fat") << false;
+    QTest::newRow("the kernel's vfat, not FUSE") << QByteArray("vfat") << QByteArray("/dev/sdb1") << false;
+}
+
+void DosAttributesTest::knowsFuseDriversOfDosVolumes()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, source);
+    QFETCH(bool, dos);
+    QCOMPARE(fs::servesDosVolume(type, source), dos);
+}
+
+// fusefat serves a FAT volume and shows none of its attributes: that is known, not read as plain.
+void DosAttributesTest::fusefatShowsNoAttributes()
+{
+    testing::FatVolume volume;
+    if (!volume.mounted())
+        QSKIP(volume.unavailable());
+    QVERIFY(::mkdir(volume.at("sub").constData(), 0755) == 0);
+    for (const QByteArray &path : {volume.path(), volume.at("sub")}) {
+        const fs::Descriptor folder = openFolder(path);
+        QVERIFY(folder.get() >= 0);
+        QCOMPARE(fs::dosSourceOf(folder.get()), fs::DosSource::None);
+        QVERIFY(fs::dosAttributesUnshown(folder.get(), fs::DosSource::None));
+        QVERIFY(fs::OpenFolder::open(path).value().dosAttributesUnshown());
     }
 }
 
