@@ -234,13 +234,23 @@ Result<std::shared_ptr<const Descriptor>> OpenFolder::reach(const QString &opera
 {
     if (!m_loaded)
         return Status::refuse(operation, Refusal::NoFolderLoaded);
+    if (m_held) {
+        // A run works through the held descriptor, never through the path: the path is only asked
+        // whether it still leads here, in one call.
+        struct stat st
+        {
+        };
+        if (::stat(m_path.constData(), &st) != 0)
+            return whyNotReached(Status::fromErrno(operation, errno), operation);
+        if (!sameFolder(st, m_device, m_inode))
+            return noLongerAtPath(operation);
+        return m_held;
+    }
     const auto reached = reachFolder(m_path, operation);
     if (!reached)
         return whyNotReached(reached.status(), operation);
     if (!isThisFolder(reached.value().folder.get()))
         return noLongerAtPath(operation);
-    if (m_held)
-        return m_held;
     auto readable = openForReading(reached.value(), operation);
     if (!readable)
         return readable.status();
