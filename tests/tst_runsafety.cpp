@@ -146,6 +146,7 @@ private Q_SLOTS:
     void anIdleFolderLeavesItsDriveFree();
     void aFolderSwappedWhileIdleIsCaughtByClearFolder_data();
     void aFolderSwappedWhileIdleIsCaughtByClearFolder();
+    void aStopOnThePathSaysTheSystemsReason();
 
     void fileRemovedByOthersBetweenTicksIsNoStop()
     {
@@ -309,6 +310,24 @@ void RunSafetyTest::aFolderSwappedWhileIdleIsCaughtByClearFolder()
     const QByteArray loaded = drive ? chosen : parent.at("away");
     for (const char *name : {"a", "b", "c"})
         QVERIFY(::access((loaded + '/' + name).constData(), F_OK) == 0);
+}
+
+// A path that fails for a reason of the system's, mid-run: the stop says that reason.
+void RunSafetyTest::aStopOnThePathSaysTheSystemsReason()
+{
+    Folder parent;
+    parent.folder("p");
+    parent.folder("p/chosen");
+    parent.files(3, "p/chosen/file%d");
+    load(parent.at("p/chosen"));
+    afterFirstTick([&] {
+        QCOMPARE(::rename(parent.at("p").constData(), parent.at("away").constData()), 0);
+        parent.link("p", "p"); // a link to itself where the folder's parent was
+    });
+    runToItsEnd();
+    QCOMPARE(mainWindow().currentFileBox->text(), QStringLiteral("file1"));
+    QCOMPARE(mainWindow().currentFileBox->toolTip(), QStringLiteral("Not deleted: the path has too many links"));
+    QVERIFY(parent.exists("away/chosen/file1"));
 }
 
 QTEST_MAIN(RunSafetyTest)
