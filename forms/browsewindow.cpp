@@ -12,7 +12,11 @@ namespace forms {
 
 using namespace runtime;
 
-BrowseWindow::BrowseWindow(Windows &windows) : Window(windows, windowLook) {}
+BrowseWindow::BrowseWindow(Windows &windows) : Window(windows, windowLook)
+{
+    // A link may lead the folder list onto another drive: the drive list follows it there.
+    connect(folderList, &FolderList::opened, driveList, [this] { driveList->showDriveOf(folderList->path()); });
+}
 
 // The lists start where the program was started: the current folder and its drive.
 Status BrowseWindow::readLists()

@@ -156,6 +156,18 @@ private Q_SLOTS:
         QCOMPARE(f.folderList->path(), folder.at("b"));
         QCOMPARE(texts(), chainTo(folder.at("b")) + QStringList({"inside"}));
 
+        // From a drive of its own, a link that leads off it takes the lists to the drive it leads to.
+        Folder drive;
+        drive.link("away", folder.at("b"));
+        f.driveList->setDrives({{"/", {}, {}}, {drive.path(), QStringLiteral("USB"), {}}});
+        QVERIFY(f.folderList->open(drive.path(), drive.path()).ok());
+        QCOMPARE(f.driveList->drive(), drive.path());
+        QCOMPARE(texts(), (QStringList{drive.text(), "away"}));
+        QVERIFY(f.folderList->open(drive.at("away"), drive.path()).ok());
+        QCOMPARE(f.folderList->path(), folder.at("b"));
+        QCOMPARE(texts(), chainTo(folder.at("b")) + QStringList({"inside"}));
+        QCOMPARE(f.driveList->drive(), QByteArray("/"));
+
         if (!testing::runningAsRoot())
             QSKIP("needs root to become another user");
         Folder shared, roots;
