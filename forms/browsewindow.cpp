@@ -12,11 +12,7 @@ namespace forms {
 
 using namespace runtime;
 
-BrowseWindow::BrowseWindow(Windows &windows) : Window(windows, windowLook)
-{
-    // A link may lead the folder list onto another drive: the drive list follows it there.
-    connect(folderList, &FolderList::opened, driveList, [this] { driveList->showDriveOf(folderList->path()); });
-}
+BrowseWindow::BrowseWindow(Windows &windows) : Window(windows, windowLook) {}
 
 // The lists start where the program was started: the current folder and its drive.
 Status BrowseWindow::readLists()
@@ -74,6 +70,23 @@ void BrowseWindow::onDriveChosen()
     (void)messageBox(QStringLiteral("This Drive Cannot Be Read, Make Sure It Is Ready!"), QStringLiteral("Error"),
                      MessageIcon::Information);
     driveList->showDriveOf(folderList->path());
+}
+
+// The folder list opened a folder: a link may have led it onto another drive, where the drive
+// list follows it.
+void BrowseWindow::onFolderOpened()
+{
+    driveList->showDriveOf(folderList->path());
+}
+
+// A folder chosen in the folder list could not be opened (no trapping): the user is told why.
+void BrowseWindow::onFolderRefused(const Failure &failure)
+{
+    noTrapping({[&] {
+        return messageBox(QStringLiteral("This Folder Cannot Be Opened!\n\nThe program could not %1: %2")
+                              .arg(failure.operation, failure.reason()),
+                          QStringLiteral("Error"), MessageIcon::Information);
+    }});
 }
 
 } // namespace forms

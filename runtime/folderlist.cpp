@@ -2,7 +2,6 @@
 
 #include "fs/filesystem.h"
 #include "fs/platform.h"
-#include "runtime/messagebox.h"
 #include "runtime/pictures.h"
 #include "runtime/worker.h"
 
@@ -96,11 +95,9 @@ void FolderList::openItem(QTreeWidgetItem *item)
     const Status opened = open(target, m_root);
     if (opened)
         return;
-    // Gone since it was listed: the opened folder is shown as it is now. Refused: the user is told why.
+    // Gone since it was listed: the opened folder is shown as it is now. Refused: that is said.
     if (opened.failure().error != ENOENT)
-        (void)messageBox(QStringLiteral("This Folder Cannot Be Opened!\n\nThe program could not %1: %2")
-                             .arg(opened.failure().operation, opened.failure().reason()),
-                         QStringLiteral("Error"), MessageIcon::Information);
+        Q_EMIT refused(opened.failure());
     (void)open(m_path, m_root);
 }
 

@@ -29,6 +29,8 @@ public:
 
 Q_SIGNALS:
     void opened();
+    // A folder chosen in the list could not be opened for a reason other than being gone.
+    void refused(const Failure &failure);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
