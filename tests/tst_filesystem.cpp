@@ -1,7 +1,7 @@
 #include "folder.h"
 #include "fs/filesystem.h"
-#include "mounts.h"
 #include "nobody.h"
+#include "tmpfs.h"
 
 #include <QDir>
 #include <QTest>

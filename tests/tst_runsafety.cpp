@@ -1,8 +1,8 @@
 #include "fixture.h"
 #include "forms/browsewindow.h"
 #include "forms/mainwindow.h"
-#include "mounts.h"
 #include "nobody.h"
+#include "tmpfs.h"
 
 #include <QTest>
 
