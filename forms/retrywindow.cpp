@@ -63,7 +63,7 @@ void RetryWindow::onTimer()
             endRun(false, tick.failure);
             return;
         }
-        if (Status readable = worker::run([folder = list.folder()] { return folder.checkReadable(); }); !readable) {
+        if (Status readable = worker::run([&] { return list.folder().checkReadable(); }); !readable) {
             endRun(false, readable.failure());
             return;
         }

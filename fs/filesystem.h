@@ -66,8 +66,7 @@ Result<RowChanges> relist(Listing &listing, const FolderNames &names);
 // read or touched, and the step says the folder is no longer at its path. For a run, hold() keeps
 // the folder open until release(); the path is still checked before every step.
 //
-// Copies share what is held, which stays open until the last copy lets it go: a request that works
-// on its own copy cannot see the descriptor closed under it by a release on another thread.
+// Copies share what is held, which stays open until the last copy lets it go.
 //
 // The entries directly in the root folder stand for the system's own files: never listed, never
 // deleted.

@@ -195,24 +195,35 @@ void FileList::setRunning(bool running)
     if (running)
         ++m_runs;
     else if (m_runs > 0 && --m_runs == 0)
-        m_folder.release();
+        releaseAfterRun();
 }
 
-// One step in the loaded folder, on the worker. During a run, the first step also opens the
-// folder again and holds it, in the same request; were it gone from its path, nothing is held and
-// the step itself says why.
+// Lets the folder go once no run goes on. A run that ends during a wait (an abort) may end while a
+// request is using the folder: it is let go once the wait is over.
+void FileList::releaseAfterRun()
+{
+    if (m_runs > 0)
+        return;
+    if (worker::waiting()) {
+        QTimer::singleShot(50, this, &FileList::releaseAfterRun);
+        return;
+    }
+    m_folder.release();
+}
+
+// One step in the loaded folder, on the worker, which alone touches the folder while the request
+// is out. During a run, the first step also opens the folder again and holds it, in the same
+// request; were it gone from its path, nothing is held and the step itself says why.
 template <class Step> auto FileList::inFolder(Step step)
 {
     const bool holdIt = m_runs > 0 && !m_folder.isHeld();
-    auto [result, held] = worker::run([folder = m_folder, holdIt, &step]() mutable {
-        const bool nowHeld = holdIt && folder.hold().ok();
-        auto done = step(std::as_const(folder));
-        return std::pair{std::move(done), nowHeld ? std::optional(std::move(folder)) : std::nullopt};
+    auto result = worker::run([&] {
+        if (holdIt)
+            (void)m_folder.hold();
+        return step(std::as_const(m_folder));
     });
-    // Unless the run ended meanwhile (an abort during the wait).
-    if (held && m_runs > 0)
-        m_folder = std::move(*held);
-    return std::move(result);
+    releaseAfterRun();
+    return result;
 }
 
 Status FileList::setPathFromText(const QByteArray &typed)
@@ -258,7 +269,7 @@ Status FileList::reread(bool showHidden)
 // memory, which the windows draw from meanwhile.
 Result<fs::FolderNames> FileList::readFiles(const fs::OpenFolder &folder, bool showHidden)
 {
-    return worker::run([folder, showHidden] { return folder.readFiles(showHidden); });
+    return worker::run([&] { return folder.readFiles(showHidden); });
 }
 
 Status FileList::deleteFile(const QByteArray &name)

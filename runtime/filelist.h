@@ -91,11 +91,11 @@ private:
     static Result<fs::FolderNames> readFiles(const fs::OpenFolder &folder, bool showHidden);
     void takeFolder(fs::OpenFolder folder);
     template <class Step> auto inFolder(Step step);
+    void releaseAfterRun();
 
     fs::Listing m_listing;
     int m_current = -1;
-    // Every request to the worker takes its own copy: a run that ends during a wait lets go of the
-    // list's copy, never of the one the worker is using.
+    // While a request is out, only the worker touches it.
     fs::OpenFolder m_folder;
     int m_runs = 0;
     bool m_showHidden = false;

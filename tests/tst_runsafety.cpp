@@ -2,6 +2,7 @@
 #include "forms/browsewindow.h"
 #include "forms/mainwindow.h"
 #include "nobody.h"
+#include "stall.h"
 #include "tmpfs.h"
 
 #include <QTest>
@@ -228,6 +229,7 @@ void RunSafetyTest::anIdleFolderLeavesItsDriveFree_data()
     QTest::newRow("loaded") << QByteArray();
     QTest::newRow("after a run") << QByteArray("run");
     QTest::newRow("after an aborted run") << QByteArray("abort");
+    QTest::newRow("after a run aborted while the file system hangs") << QByteArray("abort in a wait");
     QTest::newRow("right after Delete Folder") << QByteArray("delete");
 }
 
@@ -257,6 +259,14 @@ void RunSafetyTest::anIdleFolderLeavesItsDriveFree()
         click(mainWindow().clearButton);
         QTRY_VERIFY(!mainWindow().clearingTimer->enabled());
         QCOMPARE(busy, EBUSY);
+        QCOMPARE(mainWindow().fileList->count(), 2);
+    } else if (then == "abort in a wait") {
+        // The first step, which opens and holds the folder, waits; the abort comes meanwhile.
+        testing::Stall stall([&] { QTest::keyClick(mainWindow().windowHandle(), Qt::Key_A, Qt::AltModifier); });
+        click(mainWindow().clearButton);
+        QTRY_VERIFY(stall.happened());
+        QTRY_VERIFY(!runtime::worker::waiting());
+        QVERIFY(!mainWindow().clearingTimer->enabled());
         QCOMPARE(mainWindow().fileList->count(), 2);
     } else if (then == "delete") {
         click(mainWindow().deleteFolderButton);
