@@ -2,12 +2,59 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QProcess>
 #include <QTest>
+
+#include <grp.h>
+#include <unistd.h>
 
 using namespace forms;
 using runtime::ProgressBar;
 using testing::click;
 using testing::Folder;
+
+namespace {
+
+// Runs the current row of this suite again in a child process of the user "nobody", for a rule
+// that root, who reads every folder whatever its permissions, never meets.
+struct AsNobody
+{
+    QString failed;      // what the child said, where its row did not pass
+    QByteArray unusable; // why there is no such child here
+};
+
+AsNobody rowAsNobody()
+{
+    constexpr int CannotBecomeNobody = 125;
+    const QString function = QString::fromLatin1(QTest::currentTestFunction());
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    QProcess child;
+    child.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(CannotBecomeNobody);
+    });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR")); // root's own
+    environment.insert(QStringLiteral("HOME"), QDir::tempPath());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {function + QLatin1Char(':') + tag});
+    if (!child.waitForStarted())
+        return {{}, "the user nobody cannot run this test program here: " + child.errorString().toLocal8Bit()};
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == CannotBecomeNobody)
+        return {{}, "cannot become the user nobody here"};
+    const QString said = QString::fromLocal8Bit(child.readAll());
+    const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                        said.contains(QStringLiteral("PASS   : MainWindowTest::%1(%2)").arg(function, tag)) &&
+                        said.contains(QStringLiteral(" 0 failed, 0 skipped"));
+    return {passed ? QString() : QStringLiteral("as nobody, exit %1:\n%2").arg(child.exitCode()).arg(said), {}};
+}
+
+} // namespace
 
 // The main window's layout, its Load, "Load Folder" and the hidden-file switch.
 class MainWindowTest : public QObject
@@ -180,8 +227,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, relative);
         QFETCH(QString, text);
-        if (relative == QStringLiteral("locked") && testing::runningAsRoot())
-            QSKIP("root reads every folder whatever its permissions");
+        if (relative == QStringLiteral("locked") && testing::runningAsRoot()) {
+            const AsNobody child = rowAsNobody();
+            if (!child.unusable.isEmpty())
+                QSKIP(child.unusable.constData());
+            QVERIFY2(child.failed.isEmpty(), qPrintable(child.failed));
+            return;
+        }
         Folder before, other;
         before.files(2);
         other.file("plain");
