@@ -4,14 +4,12 @@
 // DOS attributes.
 
 #include "folder.h"
+#include "mounts.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <linux/magic.h>
-#include <sys/mount.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -25,11 +23,8 @@ class FatVolume
 public:
     FatVolume()
     {
-        const QStringList places{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin"),
-                                 QStringLiteral("/bin")};
-        const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.vfat"), places);
-        const QString fusefat = QStandardPaths::findExecutable(QStringLiteral("fusefat"), places);
-        if (mkfs.isEmpty() || fusefat.isEmpty()) {
+        const QString mkfs = findTool(QStringLiteral("mkfs.vfat"));
+        if (mkfs.isEmpty() || findTool(QStringLiteral("fusefat")).isEmpty()) {
             m_unavailable = "needs mkfs.vfat (Debian's dosfstools) and fusefat";
             return;
         }
@@ -50,47 +45,40 @@ public:
         }
         file.close();
         // No volume label: fusefat would list its entry as a file.
-        if (!run(mkfs, {image}))
+        QProcess make;
+        make.setProcessChannelMode(QProcess::MergedChannels);
+        make.start(mkfs, {image});
+        if (!make.waitForFinished(30000) || make.exitCode() != 0) {
+            m_unavailable = "mkfs.vfat failed here: " + make.readAll().trimmed();
             return;
-        if (!run(fusefat, {QStringLiteral("-o"), QStringLiteral("rw+"), image, QString::fromLocal8Bit(path())}))
+        }
+        m_mount = Mount::byTool(QStringLiteral("fusefat"),
+                                {QStringLiteral("-o"), QStringLiteral("rw+"), image, QFile::decodeName(path())});
+        if (!m_mount) {
+            m_unavailable = m_mount.unavailable();
             return;
+        }
         struct statfs info
         {
         };
-        m_mounted = ::statfs(path().constData(), &info) == 0 && info.f_type == FUSE_SUPER_MAGIC;
-        if (!m_mounted)
+        if (::statfs(path().constData(), &info) != 0 || info.f_type != FUSE_SUPER_MAGIC) {
+            m_mount.unmount();
             m_unavailable = "fusefat reported success but the image is not mounted";
-    }
-    ~FatVolume()
-    {
-        // A detached unmount where something still holds the volume: the temporary folder must
-        // never be removed while the volume is still mounted under it.
-        if (m_mounted && ::umount2(path().constData(), 0) != 0)
-            ::umount2(path().constData(), MNT_DETACH);
+        }
     }
     FatVolume(const FatVolume &) = delete;
     FatVolume &operator=(const FatVolume &) = delete;
 
-    bool mounted() const { return m_mounted; }
+    bool mounted() const { return bool(m_mount); }
     const char *unavailable() const { return m_unavailable.constData(); }
     QByteArray path() const { return m_host.at("mount"); }
     QByteArray at(const QByteArray &name) const { return path() + '/' + name; }
 
 private:
-    bool run(const QString &program, const QStringList &arguments)
-    {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program, arguments);
-        if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-            return true;
-        m_unavailable = QFileInfo(program).fileName().toLocal8Bit() + " failed here: " + process.readAll().trimmed();
-        return false;
-    }
-
+    // The host goes after the mount in it.
     testing::Folder m_host;
+    Mount m_mount;
     QByteArray m_unavailable;
-    bool m_mounted = false;
 };
 
 } // namespace testing

@@ -3,13 +3,9 @@
 // A small tmpfs of a test's own, inside one of its temporary folders.
 
 #include "folder.h"
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QList>
+#include "mounts.h"
 
 #include <cerrno>
-#include <csignal>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -18,16 +14,15 @@
 namespace testing {
 
 // A tmpfs mounted inside the host folder for one test and unmounted when the test ends, however it
-// ends. The mount point's name carries the process id, so that a later run of the suite can tell
-// what a killed run left behind from the mounts of a run still going: it unmounts only mounts of its
-// own suite's temporary folders whose process is gone. Where this machine does not let the test
-// mount, mounted() is false.
+// ends (what a killed run left is cleared as mounts.h clears it). Unlike a Mount it tells whether
+// a plain unmount succeeds, and takes drives mounted one over another. Where this machine does not
+// let the test mount, mounted() is false.
 class TmpfsMount
 {
 public:
-    explicit TmpfsMount(const Folder &host) : m_path(host.at(pointName(::getpid())))
+    explicit TmpfsMount(const Folder &host) : m_path(host.at("tmpfs"))
     {
-        removeLeftovers();
+        clearWhatKilledRunsLeft();
         ::mkdir(m_path.constData(), 0755);
         mount();
     }
@@ -70,30 +65,6 @@ public:
     }
 
 private:
-    static constexpr char pointPrefix[] = "tmpfs-of-";
-    static QByteArray pointName(pid_t pid) { return pointPrefix + QByteArray::number(pid); }
-
-    static void removeLeftovers()
-    {
-        QFile table(QStringLiteral("/proc/self/mountinfo"));
-        if (!table.open(QIODevice::ReadOnly))
-            return;
-        const QByteArray ours = "/tmp/" + QCoreApplication::applicationName().toUtf8() + '-';
-        for (const QByteArray &line : table.readAll().split('\n')) {
-            const QList<QByteArray> fields = line.split(' ');
-            if (fields.size() < 5 || !fields[4].startsWith(ours))
-                continue;
-            const QByteArray point = fields[4];
-            const QByteArray name = point.mid(point.lastIndexOf('/') + 1);
-            bool number = false;
-            const pid_t pid = pid_t(name.mid(qsizetype(sizeof pointPrefix) - 1).toInt(&number));
-            if (!name.startsWith(pointPrefix) || !number || pid <= 0)
-                continue;
-            if (::kill(pid, 0) != 0 && errno == ESRCH)
-                ::umount2(point.constData(), MNT_DETACH);
-        }
-    }
-
     QByteArray m_path;
     int m_layers = 0;
 };
