@@ -42,6 +42,7 @@ void ProgramRouting::route(MainWindow &main) const
     QObject::connect(main.clearingTimer, &Timer::timer, &main, &MainWindow::onTimer);
     QObject::connect(&main, &Form::closeBox, &main, &MainWindow::onCloseBox);
     QObject::connect(&main, &Form::escapePressed, &main, &MainWindow::onEscapePressed);
+    QObject::connect(&main, &Form::pathDropped, &main, &MainWindow::onPathDropped);
 }
 
 void ProgramRouting::route(TroubleshootingWindow &troubleshooting) const
@@ -70,6 +71,7 @@ void ProgramRouting::route(BrowseWindow &browse) const
     QObject::connect(browse.folderList, &runtime::FolderList::opened, &browse, &BrowseWindow::onFolderOpened);
     QObject::connect(browse.folderList, &runtime::FolderList::refused, &browse, &BrowseWindow::onFolderRefused);
     QObject::connect(&browse, &Form::closeBox, &browse, &BrowseWindow::onCloseBox);
+    QObject::connect(&browse, &Form::escapePressed, &browse, &BrowseWindow::onCloseBox);
 }
 
 void ProgramRouting::route(SupportWindow &support) const

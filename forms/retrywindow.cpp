@@ -29,11 +29,14 @@ void RetryWindow::onLoad()
         [this] { return retryTimer->setEnabled(true); },
         [this] { return setIcon(windows().main->icon()); },
     });
+    if (retryTimer->enabled())
+        windows().desktopRun.started();
 }
 
 // "Close" (no trapping); the close box does the same. A run still going ends here, silently.
 void RetryWindow::onCloseClicked()
 {
+    windows().desktopRun.ended({});
     windows().backToMain(windows().retry);
 }
 
@@ -53,6 +56,10 @@ void RetryWindow::onTimer()
         return; // closed while the tick waited for the file system: the run ended there, silently
     if (!tick.stopped()) {
         ++m_removed;
+        const Result<float> value = main.progressBar->readProperty(ProgressBar::Value);
+        const Result<float> maximum = main.progressBar->readProperty(ProgressBar::Maximum);
+        if (value && maximum)
+            windows().desktopRun.progress(value.value(), maximum.value());
         return;
     }
     const bool deleteRefused = tick.step == MainWindow::TickStep::Delete;
@@ -103,6 +110,8 @@ void RetryWindow::endRun(bool allTried, const Failure &failure)
     };
     const Failure &cause = allTried && folderRefused() ? *m_refused.begin() : failure;
     const bool success = allTried && !folderRefused();
+    windows().desktopRun.ended(success ? QStringLiteral("All Removable Files Have Been Removed")
+                                       : QStringLiteral("Not All Removable Files Could Be Removed!"));
     noTrapping({
         [this] { return retryTimer->setEnabled(false); },
         [&] {

@@ -1,7 +1,11 @@
 #include "fixture.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontInfo>
+#include <QMimeData>
 #include <QProcess>
 #include <QTest>
 
@@ -72,6 +76,22 @@ class MainWindowTest : public QObject
         QCOMPARE(mainWindow().pathLine->caption(), folder.text());
         QCOMPARE(windows.progress(ProgressBar::Maximum), float(count));
         QCOMPARE(windows.progress(ProgressBar::Value), progressValue);
+    }
+
+    // Drags a text/uri-list over the window's file list and drops it there, as a file manager
+    // does; says whether the window took it.
+    static bool drop(QWidget &window, const QByteArray &uris)
+    {
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"), uris);
+        const QPoint over = window.findChild<QWidget *>(QStringLiteral("fileList"))->geometry().center();
+        QDragEnterEvent enter(over, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(over), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &dropped);
+        return dropped.isAccepted();
     }
 
 private Q_SLOTS:
@@ -304,6 +324,53 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(QString, line);
         QCOMPARE(MainWindow::countText(count), line);
+    }
+
+    void clearFolderSaysTheFilesGoForGood()
+    {
+        const QString said = QStringLiteral(
+            "Deletes the listed files permanently: they are not moved to a trash and cannot be restored.");
+        QCOMPARE(mainWindow().clearButton->toolTip(), said);
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(mainWindow().clearButton);
+        QCOMPARE(button->text(QAccessible::Description), said);
+    }
+
+    // A folder dropped from a file manager: its path goes into the folder box by the exact bytes
+    // of its URL, and nothing is listed until "Load Folder".
+    void droppedFolderFillsTheFolderBoxAndIsNotLoaded()
+    {
+        Folder listed, dropped;
+        dropped.folder(QByteArray("caf\xe9", 4));
+        windows.load(listed);
+        MainWindow &f = mainWindow();
+        const QByteArray path = dropped.at(QByteArray("caf\xe9", 4));
+        QVERIFY(drop(f, "file://" + path.toPercentEncoding("/") + "\r\n"));
+        QCOMPARE(f.folderBox->pathBytes(), path);
+        QCOMPARE(f.folderBox->text(), dropped.text() + QStringLiteral("/caf\uFFFD"));
+        QCOMPARE(f.fileList->path(), listed.path());
+        click(f.loadButton);
+        QCOMPARE(f.fileList->path(), path);
+    }
+
+    void dropsOfAnythingElseAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("uris");
+        QTest::newRow("two folders") << QByteArray("file:///tmp\r\nfile:///var\r\n");
+        QTest::newRow("a web page") << QByteArray("https://www.moravin.example/\r\n");
+        QTest::newRow("another host") << QByteArray("file://elsewhere/tmp\r\n");
+        QTest::newRow("a null byte") << QByteArray("file:///tmp/a%00b\r\n");
+        QTest::newRow("nothing") << QByteArray("# a comment only\r\n");
+    }
+
+    void dropsOfAnythingElseAreRefused()
+    {
+        QFETCH(QByteArray, uris);
+        Folder listed;
+        windows.load(listed);
+        MainWindow &f = mainWindow();
+        QVERIFY(!drop(f, uris));
+        QCOMPARE(f.folderBox->pathBytes(), listed.text().toUtf8());
+        QCOMPARE(f.fileList->path(), listed.path());
     }
 
     void namesThatAreNotUtf8AreShownWithAReplacement()
