@@ -127,7 +127,7 @@ private Q_SLOTS:
         row("troubleshooting", "removeOtherFilesButton", QAccessible::PushButton, "Remove Other Files From Folder");
         row("retry", "closeButton", QAccessible::PushButton, "Close");
         row("browse", "banner", QAccessible::StaticText, "Moravin");
-        row("browse", "driveList", QAccessible::ComboBox, "/"); // on Linux Qt names a combo box by its value
+        row("browse", "driveList", QAccessible::ComboBox, "Drives");
         row("browse", "folderList", QAccessible::Tree, "Folders");
         row("support", "hostNameLabel", QAccessible::StaticText, SupportWindow::HostName);
         row("support", "okButton", QAccessible::PushButton, "OK");
@@ -155,22 +155,28 @@ private Q_SLOTS:
     }
 
     // The help box's lines and the bullet pictures are not in the tree; everything in it says
-    // what it is.
+    // what it is. The main window's notification (it has announced the load) is the one child
+    // that is no control.
     void everyControlIsNamedAndNoneOnlyDecorates()
     {
         QFETCH(QString, window);
         QAccessibleInterface *iface = of(&this->window(window));
         QVERIFY(iface->childCount() > 0);
+        int notices = 0;
         for (int i = 0; i < iface->childCount(); ++i) {
             QAccessibleInterface *control = iface->child(i);
-            QVERIFY2(!control->text(QAccessible::Name).isEmpty(), qPrintable(control->object()->objectName()));
+            notices += control->role() == QAccessible::Notification ? 1 : 0;
+            QVERIFY2(!control->text(QAccessible::Name).isEmpty(),
+                     qPrintable(control->object() ? control->object()->objectName() : control->text(QAccessible::Name)));
             QVERIFY(control->role() != QAccessible::Client && control->role() != QAccessible::Graphic);
             QCOMPARE(iface->indexOfChild(control), i);
         }
         QCOMPARE(iface->childCount(), this->window(window).findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size() -
                                           this->window(window).findChildren<runtime::Line *>().size() -
                                           this->window(window).findChildren<runtime::Image *>().size() -
-                                          1); // the focus mark
+                                          1 + // the focus mark
+                                          notices);
+        QCOMPARE(notices, window == QLatin1String("main") ? 1 : 0);
     }
 
     void progressBarTellsItsValue()
@@ -304,10 +310,11 @@ private Q_SLOTS:
         }
         QWidget *focused = f.findChild<QWidget *>(focus);
         focused->setFocus();
+        const QString before = announced(&f);
         QTest::keyClick(focused, Qt::Key_Escape);
         QVERIFY(!f.clearingTimer->enabled());
         QVERIFY(f.isVisible());
-        QCOMPARE(announced(&f), running ? "Clearing aborted." : QString());
+        QCOMPARE(announced(&f), running ? QStringLiteral("Clearing aborted.") : before);
         const int left = f.fileList->count();
         QCOMPARE(left > 0 && left < 1000, running);
         QTest::qWait(20);
