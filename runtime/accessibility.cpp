@@ -23,10 +23,15 @@ namespace {
 QAccessible::UpdateHandler nextHandler = nullptr;
 void pacedUpdate(QAccessibleEvent *event);
 
-// Sends one event on past the pacer: its handler stands aside for it.
+// Sends one event on past the pacer: to the handler behind it, or to the platform, for which the
+// pacer's handler stands aside.
 void forward(QAccessibleEvent *event)
 {
-    QAccessible::installUpdateHandler(nextHandler);
+    if (nextHandler) {
+        nextHandler(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(pacedUpdate);
 }
@@ -75,11 +80,9 @@ QString textOf(QWidget *control)
 class Pacer : public QObject
 {
 public:
-    static constexpr int DefaultPeriodMs = 250;
-
     explicit Pacer(QObject *parent) : QObject(parent)
     {
-        m_period.setInterval(DefaultPeriodMs);
+        m_period.setInterval(PacePeriodMs);
         connect(&m_period, &QTimer::timeout, this, [this] {
             if (!sendHeld())
                 m_period.stop(); // a quiet period: the next change goes at once
@@ -92,6 +95,10 @@ public:
     void take(QAccessibleEvent *event)
     {
         const Change change = changeOf(event->type());
+        if (event->type() == QAccessible::ObjectDestroyed && !event->object()) {
+            takeGoneItem(event);
+            return;
+        }
         Paced *paced = change == Change::None || !event->object() ? nullptr : find(event->object());
         if (!paced) {
             forward(event);
@@ -105,6 +112,24 @@ public:
         if (change == Change::Text)
             paced->toldText = textOf(paced->control);
         m_period.start();
+    }
+
+    // An item of a paced list whose row went: told at once after a quiet period; within one, not
+    // told, and the list's rows reported as changed at the period's end, so that a reader that
+    // made many items is not sent one event per row removed.
+    void takeGoneItem(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *item = event->accessibleInterface();
+        QAccessibleInterface *owner = item ? item->parent() : nullptr;
+        Paced *paced = owner ? find(owner->object()) : nullptr;
+        if (!paced) {
+            forward(event);
+        } else if (m_period.isActive()) {
+            paced->held[int(Change::Rows)] = true;
+        } else {
+            forward(event);
+            m_period.start();
+        }
     }
 
     bool sendHeld()
@@ -126,6 +151,8 @@ private:
 
     Paced *find(QObject *object)
     {
+        if (!object)
+            return nullptr;
         for (Paced &paced : m_controls) {
             if (paced.control == object)
                 return &paced;
@@ -273,10 +300,14 @@ public:
         notice->setText(text);
         if (created) {
             QAccessibleEvent added(notice, QAccessible::ObjectCreated);
-            QAccessible::updateAccessibility(&added);
+            tell(&added);
+        } else {
+            // Shown again from hidden: a reader takes the same change twice in a row for one.
+            QAccessibleEvent hidden(notice, QAccessible::ObjectHide);
+            tell(&hidden);
         }
         QAccessibleEvent shown(notice, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
+        tell(&shown);
     }
 
 private:
@@ -402,6 +433,11 @@ void paceChanges(QWidget *control)
     installAccessibility();
     if (Pacer *paced = pacer())
         paced->add(control);
+}
+
+void tell(QAccessibleEvent *event)
+{
+    pacedUpdate(event);
 }
 
 void setPacePeriod(int ms)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QAccessibleEvent;
+
 class QWidget;
 
 // What a screen reader reads of the program's own controls. Qt describes its standard widgets
@@ -26,7 +28,11 @@ void announce(QWidget *window, const QString &text);
 // always sent. Focus, state and window events pass at once. Changes are sent on to the update
 // handler installed before the first window was created, if any, else to the platform.
 void paceChanges(QWidget *control);
-// The period, a quarter of a second unless set.
+inline constexpr int PacePeriodMs = 250;
+// Sends an event of the program's own accessible interfaces, paced as the controls' are. Qt's own
+// route drops it where no platform listens; this one hands it to a handler installed before.
+void tell(QAccessibleEvent *event);
+// The period, PacePeriodMs unless set.
 void setPacePeriod(int ms);
 // Sends at once what the paced controls hold back.
 void sendHeldChanges();

@@ -1,5 +1,6 @@
 #include "runtime/filelistaccessible.h"
 
+#include "runtime/accessibility.h"
 #include "runtime/filelist.h"
 
 #include <algorithm>
@@ -206,7 +207,7 @@ void FileListAccessible::rowsRemoved(int first, int last)
     for (const QAccessible::Id id : gone) {
         itemOf(id)->leave();
         QAccessibleEvent event(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&event);
+        tell(&event);
         QAccessible::deleteAccessibleInterface(id);
     }
     const int count = last - first + 1;
@@ -232,7 +233,7 @@ void FileListAccessible::tellModelChange(int type, int first, int last)
     QAccessibleTableModelChangeEvent event(list(), QAccessibleTableModelChangeEvent::ModelChangeType(type));
     event.setFirstRow(first);
     event.setLastRow(last);
-    QAccessible::updateAccessibility(&event);
+    tell(&event);
 }
 
 } // namespace runtime
