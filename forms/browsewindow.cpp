@@ -12,14 +12,19 @@ namespace forms {
 
 using namespace runtime;
 
-BrowseWindow::BrowseWindow(Windows &windows) : Window(windows, windowLook)
+BrowseWindow::BrowseWindow(Windows &windows) : Window(windows, windowLook) {}
+
+// The lists start where the program was started: the current folder and its drive.
+Status BrowseWindow::readLists()
 {
-    // The lists start where the program was started: the current folder and its drive.
+    if (!folderList->path().isEmpty())
+        return {}; // read at an earlier browse, and kept
     driveList->setDrives(worker::run([] { return drives::mountedDrives(); }));
     const QByteArray start = fs::currentFolder();
     driveList->showDriveOf(start);
     if (!folderList->open(start, driveList->drive()).ok())
         (void)folderList->open(driveList->drive(), driveList->drive());
+    return {};
 }
 
 // Load (no trapping).

@@ -22,6 +22,11 @@ public:
     Button *const okButton       = place<Button>    ({"okButton",   0, 2640, 2055,  255, 3, "OK"});
     // clang-format on
 
+    // Reads the drive list and opens the start folder in the folder list, unless an earlier browse
+    // did. "..." calls it once the window is on the screen: a drive that hangs leaves the window
+    // there, to be closed.
+    runtime::Status readLists();
+
     void onLoad();
     void onCloseBox();
     void onOkClicked();

@@ -1,5 +1,6 @@
 #include "forms/mainwindow.h"
 
+#include "forms/browsewindow.h"
 #include "forms/windows.h"
 #include "fs/filesystem.h"
 #include "fs/platform.h"
@@ -216,12 +217,13 @@ void MainWindow::switchHiddenFiles(bool shown)
     });
 }
 
-// "..." (no trapping).
+// "..." (no trapping): the browse window is on the screen before it reads a drive or a folder.
 void MainWindow::onBrowseClicked()
 {
     noTrapping({
         [this] { return windows().main.hide(); },
         [this] { return windows().browse.show(); },
+        [this] { return windows().browse->readLists(); },
     });
 }
 

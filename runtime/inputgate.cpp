@@ -1,9 +1,11 @@
 #include "runtime/inputgate.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QShortcutEvent>
 #include <QVariant>
@@ -53,9 +55,31 @@ bool isEscape(const QEvent *event)
     }
 }
 
+// Keys and clicks that edit a text box's text, or move its cursor; not Enter, which acts.
+bool isTyping(const QObject *receiver, const QEvent *event)
+{
+    if (!qobject_cast<const QLineEdit *>(receiver))
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        return key != Qt::Key_Return && key != Qt::Key_Enter;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool passes(const QObject *receiver, const QEvent *event)
 {
-    if (!isUserInput(event) || isEscape(event))
+    if (!isUserInput(event) || isEscape(event) || isTyping(receiver, event))
         return true;
     // A window hands its input on to one of its widgets, where it is judged.
     if (receiver->isWindowType())
@@ -87,18 +111,17 @@ InputGate::InputGate()
 InputGate::~InputGate()
 {
     QCoreApplication::instance()->removeEventFilter(this);
-    // Posted, so that each runs once the handler that waited is done, in the order they came.
-    for (Held &held : m_held) {
-        if (held.receiver)
-            QCoreApplication::postEvent(held.receiver, held.event.release());
-    }
 }
 
 bool InputGate::eventFilter(QObject *receiver, QEvent *event)
 {
     if (passes(receiver, event))
         return false;
-    m_held.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
+    // A button pressed before the wait, whose release is dropped, does not stay drawn pressed.
+    auto *button = qobject_cast<QAbstractButton *>(receiver);
+    if (button && button->isDown() &&
+        (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease))
+        button->setDown(false);
     event->accept();
     return true;
 }

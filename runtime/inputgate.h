@@ -1,11 +1,6 @@
 #pragma once
 
-#include <QEvent>
 #include <QObject>
-#include <QPointer>
-
-#include <memory>
-#include <vector>
 
 class QWidget;
 
@@ -15,10 +10,15 @@ namespace runtime {
 // system: one that stops or closes something ("&Abort", "Close").
 void takeWhileWaiting(QWidget *control);
 
-// While it lives, the user's input to the program's windows is held, and given back in order when
-// it goes. What stops or closes something passes at once: the marked controls (clicks, keys and
-// their access keys), Escape, message boxes (which can only close), and the title bars' close boxes
-// (a close is no input event). Drawing, timers, window moves and the pointer's hovering go on.
+// While it lives, the windows wait for the file system, and nothing acts that the user did not see
+// act. Every click or key that would act (a button pressed, a link opened, Enter or Space on a
+// control, a double click in a list, an access key) is dropped, not kept for after the wait: by
+// then a run may have been aborted, or the windows may show another folder than the one the click
+// was meant for. What stops or closes something passes at once: the marked controls (clicks, keys
+// and their access keys), Escape, message boxes (which can only close), and the title bars' close
+// boxes (a close is no input event). Typing into a text box passes too, as it acts on nothing but
+// the text; Enter there acts, and is dropped. Drawing, timers, window moves and the pointer's
+// hovering go on.
 class InputGate : public QObject
 {
 public:
@@ -27,19 +27,8 @@ public:
     InputGate(const InputGate &) = delete;
     InputGate &operator=(const InputGate &) = delete;
 
-    // The program is ending: what was held is not given back.
-    void dropHeld() { m_held.clear(); }
-
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override;
-
-private:
-    struct Held
-    {
-        QPointer<QObject> receiver;
-        std::unique_ptr<QEvent> event;
-    };
-    std::vector<Held> m_held;
 };
 
 } // namespace runtime

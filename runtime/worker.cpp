@@ -122,8 +122,6 @@ int loopUntilAnswered(QEventLoop &loop, const QElapsedTimer &clock)
     const int ended = loop.exec();
     if (busyPointer)
         QGuiApplication::restoreOverrideCursor();
-    if (ended != Answered)
-        gate.dropHeld();
     return ended;
 }
 

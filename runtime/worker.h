@@ -13,9 +13,9 @@ class QObject;
 //
 // Where the file system answers at once, the sender blocks for at most a frame. Past that it runs a
 // nested event loop until the result is back: the windows redraw and take at once what stops or
-// closes something, while the rest of the user's input is held and given back, in order, after the
-// wait (inputgate.h); no timer of the program starts a tick meanwhile (Timer), and after a quarter
-// of a second the pointer shows that the program is busy.
+// closes something, while every other click or key that would act is dropped (inputgate.h) and
+// typing goes into the folder box as ever; no timer of the program starts a tick meanwhile (Timer),
+// and after a quarter of a second the pointer shows that the program is busy.
 //
 // A program told to end during a wait ends there and then: the request in flight is left to the
 // kernel, which may never answer it (a network share that has gone), and nothing is destroyed that

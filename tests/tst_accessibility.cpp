@@ -118,8 +118,11 @@ class AccessibilityTest : public QObject
             (void)retry.retryTimer->setEnabled(false);
             return retry;
         }
-        if (name == QLatin1String("browse"))
-            return windows->browse.touch();
+        if (name == QLatin1String("browse")) {
+            BrowseWindow &browse = windows->browse.touch();
+            (void)browse.readLists(); // as "..." reads them
+            return browse;
+        }
         return windows->support.touch();
     }
     static QAccessibleInterface *of(QObject *object) { return QAccessible::queryAccessibleInterface(object); }

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "forms/browsewindow.h"
 #include "fs/drives.h"
+#include "stall.h"
 
 #include <QTest>
 
@@ -78,6 +79,43 @@ private Q_SLOTS:
         QCOMPARE(f.banner->caption(), QStringLiteral("Moravin"));
         QVERIFY(f.banner->font().bold());
         QCOMPARE(f.banner->palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
+    // "..." on a drive that hangs: the browse window is on the screen while it reads its lists, and
+    // its close box is taken meanwhile, back to the main window with no folder taken.
+    void theWindowIsOnTheScreenWhileItsListsAreRead()
+    {
+        Folder folder;
+        folder.files(2);
+        windows.load(folder);
+        const auto shownBrowseWindow = [] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (qobject_cast<BrowseWindow *>(window) && window->isVisible())
+                    return window;
+            }
+            return static_cast<QWidget *>(nullptr);
+        };
+        bool shown = false;
+        testing::Stall stall([&] {
+            QWidget *browsing = shownBrowseWindow();
+            shown = browsing != nullptr;
+            if (!browsing)
+                return;
+            browsing->close();
+            QVERIFY(mainWindow().isVisible());
+            QVERIFY(!browsing->isVisible());
+        });
+        click(mainWindow().browseButton);
+        QVERIFY(stall.happened());
+        QVERIFY(shown);
+        QVERIFY(mainWindow().isVisible());
+        QVERIFY(!shownBrowseWindow());
+        QCOMPARE(mainWindow().fileList->path(), folder.path());
+        QCOMPARE(mainWindow().folderBox->text(), folder.text());
+        // The reading went on to its end: the next "..." shows the lists read.
+        browse();
+        QVERIFY(!browseWindow().folderList->path().isEmpty());
+        QVERIFY(browseWindow().driveList->count() > 0);
     }
 
     void doubleClickOpensAndSingleClickOnlyHighlights()

@@ -77,8 +77,8 @@ void FileSystemTest::listsOnlyFilesAndLinksToFiles_data()
     QTest::newRow("hidden off") << false << QList<QByteArray>{"-dash",       "a b",   "back\\slash", "dangling",
                                                               "line\nbreak", "plain", "read-only",   "to-file"};
     QTest::newRow("hidden on") << true
-                               << QList<QByteArray>{"-dash",       ".hidden", "a b",       "back\\slash", "dangling",
-                                                    "line\nbreak", "plain",   "read-only", "to-file"};
+                               << QList<QByteArray>{"-dash",    "..cache",     ".hidden", "a b",       "back\\slash",
+                                                    "dangling", "line\nbreak", "plain",   "read-only", "to-file"};
 }
 
 void FileSystemTest::listsOnlyFilesAndLinksToFiles()
@@ -88,6 +88,7 @@ void FileSystemTest::listsOnlyFilesAndLinksToFiles()
     Folder folder;
     folder.file("plain");
     folder.file(".hidden");
+    folder.file("..cache"); // hidden too: only "." and ".." themselves are the folder's own entries
     folder.file("read-only", 0444);
     folder.file("a b");
     folder.file("line\nbreak");
@@ -235,6 +236,7 @@ void FileSystemTest::deleteRefuses_data()
     QTest::addColumn<QByteArray>("name");
     QTest::newRow("empty name") << QByteArray();
     QTest::newRow("hidden") << QByteArray(".hidden");
+    QTest::newRow("hidden, beginning with ..") << QByteArray("..cache");
     QTest::newRow("read-only") << QByteArray("read-only");
     QTest::newRow("fifo") << QByteArray("fifo");
     QTest::newRow("folder") << QByteArray("sub");
@@ -249,6 +251,7 @@ void FileSystemTest::deleteRefuses()
     QFETCH(QByteArray, name);
     Folder folder;
     folder.file(".hidden");
+    folder.file("..cache");
     folder.file("read-only", 0444);
     folder.fifo("fifo");
     folder.folder("sub");
@@ -256,7 +259,7 @@ void FileSystemTest::deleteRefuses()
     folder.link("to-folder", "sub");
 
     QVERIFY(!deleteIn(folder.path(), name).ok());
-    for (const char *kept : {".hidden", "read-only", "fifo", "sub", "sub/inner", "to-folder"})
+    for (const char *kept : {".hidden", "..cache", "read-only", "fifo", "sub", "sub/inner", "to-folder"})
         QVERIFY2(folder.exists(kept), kept);
 }
 

@@ -3,12 +3,28 @@
 #include "forms/supportwindow.h"
 #include "forms/troubleshootingwindow.h"
 
+#include <QDir>
+#include <QProcess>
 #include <QTest>
+
+#include <cstdio>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace forms;
 using runtime::ProgressBar;
 using testing::click;
 using testing::Folder;
+
+namespace {
+
+// The run as the user "nobody", in a child process of this program.
+constexpr char RetryAsNobody[] = "--retry-as-nobody";
+constexpr uid_t Nobody = 65534;
+
+} // namespace
 
 // The help windows: the troubleshooting window, the retry run and the support window.
 class HelpTest : public QObject
@@ -129,6 +145,28 @@ private Q_SLOTS:
         expectAFreshMainWindow();
     }
 
+    // The folder made unreadable to the run mid-run (by its owner, the user running the program):
+    // each delete is refused from then on, and the run ends there with the "Error" box, instead of
+    // passing over every file and ending in "Success". As "nobody" in a child process, since root
+    // reads every folder.
+    void retryRunInAFolderMadeUnreadableEndsInError()
+    {
+        Folder folder;
+        folder.files(300);
+        const QStringList names = QDir(folder.text()).entryList(QDir::Files);
+        QVERIFY(::chown(folder.path().constData(), Nobody, Nobody) == 0);
+        for (const QString &name : names)
+            QVERIFY(::chown(folder.at(name.toLatin1()).constData(), Nobody, Nobody) == 0);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QLatin1String(RetryAsNobody), folder.text()});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("Error\n"));
+        const int left = int(QDir(folder.text()).entryList(QDir::Files).size());
+        QVERIFY(left > 0);
+        QVERIFY(left < names.size()); // made unreadable after the run had begun
+    }
+
     void closeDuringARetryRunStopsItSilently()
     {
         Folder folder;
@@ -233,5 +271,48 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(HelpTest)
+namespace {
+
+// The child of retryRunInAFolderMadeUnreadableEndsInError, as "nobody": loads `folder`, starts
+// the retry run, takes the folder's read and search permissions away once a file has gone, and
+// writes the title of the box the run ends with.
+int retryAsNobody(int argc, char **argv)
+{
+    if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+        return 3;
+    QApplication application(argc, argv);
+    const QByteArray folder = QFile::encodeName(QString::fromLocal8Bit(argv[2]));
+    testing::FreshWindows windows;
+    windows.start();
+    (void)windows->main.show();
+    windows.load(folder);
+    const int listed = windows.mainWindow().fileList->count();
+    testing::MessageBoxes boxes;
+    click(windows.mainWindow().filesNotDeletedLink);
+    click(windows->troubleshooting->removeOtherFilesButton);
+    // Right after the tick that deleted the first file.
+    QObject::connect(windows->retry->retryTimer, &runtime::Timer::timer, windows->retry->retryTimer, [&] {
+        if (windows.mainWindow().fileList->count() < listed)
+            (void)::chmod(folder.constData(), 0);
+    });
+    const bool ended = QTest::qWaitFor([&] { return !boxes.seen.isEmpty(); }, 20000);
+    (void)::chmod(folder.constData(), 0755);
+    if (ended)
+        std::printf("%s\n", qPrintable(boxes.seen.front().title));
+    windows.finish();
+    // Ended here: having been root, the process may not be looked into by a leak check.
+    std::fflush(nullptr);
+    ::_exit(ended ? 0 : 5);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], RetryAsNobody) == 0)
+        return retryAsNobody(argc, argv);
+    QApplication application(argc, argv);
+    HelpTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_help.moc"

@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -157,6 +160,51 @@ private Q_SLOTS:
         QVERIFY(ranOn != std::this_thread::get_id());
     }
 
+    // Two requests queued behind a hung one, the second sent within the first one's wait: once the
+    // worker goes on, it serves them in the order sent.
+    void queuedRequestsAreServedInTheOrderSent()
+    {
+        QString order;
+        QObject context;
+        std::atomic<int> sent = 0;
+        const auto send = [&](QChar mark) {
+            QMetaObject::invokeMethod(
+                &context,
+                [&order, &sent, mark] {
+                    ++sent;
+                    (void)runtime::worker::run([&order, mark] {
+                        order += mark;
+                        return 0;
+                    });
+                },
+                Qt::QueuedConnection);
+        };
+        std::thread releaser;
+        {
+            Stall stall(
+                [&] {
+                    send(QLatin1Char('2'));
+                    send(QLatin1Char('3'));
+                    // The worker goes on once both are queued; each is queued as soon as it is counted.
+                    releaser = std::thread([&sent, &stall] {
+                        while (sent < 2)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                        stall.release();
+                    });
+                },
+                Stall::Ends::Never);
+            (void)runtime::worker::run([&] {
+                order += QLatin1Char('1');
+                return 0;
+            });
+            QVERIFY(stall.happened());
+            if (releaser.joinable())
+                releaser.join();
+        }
+        QCOMPARE(order, QStringLiteral("123"));
+    }
+
     void noTickStartsWhileARequestWaits()
     {
         runtime::Timer timer(nullptr);
@@ -225,23 +273,24 @@ private Q_SLOTS:
     // list shows it; no tick follows.
     void anAbortDuringAStallDeletesNothingAfterIt_data()
     {
-        QTest::addColumn<bool>("byKey");
-        QTest::newRow("&Abort clicked") << false;
-        QTest::newRow("Alt+A") << true;
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("&Abort clicked") << Qt::Key_unknown;
+        QTest::newRow("Alt+A") << Qt::Key_A;
+        QTest::newRow("Escape") << Qt::Key_Escape;
     }
 
     void anAbortDuringAStallDeletesNothingAfterIt()
     {
-        QFETCH(bool, byKey);
+        QFETCH(Qt::Key, key);
         Folder folder;
         folder.files(5);
         load(folder.text());
         MainWindow &window = mainWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         Stall stall([&] {
-            if (byKey) {
+            if (key != Qt::Key_unknown) {
                 window.folderBox->setFocus();
-                QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::AltModifier);
+                QTest::keyClick(window.windowHandle(), key, key == Qt::Key_A ? Qt::AltModifier : Qt::NoModifier);
             } else {
                 QTest::mouseClick(window.abortButton, Qt::LeftButton);
             }
@@ -260,7 +309,9 @@ private Q_SLOTS:
         QCOMPARE(filesIn(folder.text()), 4);
     }
 
-    void clicksDuringAStallRunInOrderAfterIt()
+    // Typing is no action: the folder box takes it at once. "Load Folder" and Enter, which act, are
+    // dropped, and the run that waited goes on in the folder that is shown.
+    void typingDuringAStallIsKeptAndClicksAreDropped()
     {
         testing::MessageBoxes boxes;
         Folder first, second;
@@ -268,39 +319,130 @@ private Q_SLOTS:
         second.files(2);
         load(first.text());
         MainWindow &window = mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         (void)window.folderBox->setText({});
         Stall stall([&] {
-            // Typing the second folder's path, then "Load Folder": in the other order the load
-            // would find an empty folder box.
+            window.folderBox->setFocus();
             QTest::keyClicks(window.folderBox, second.text());
+            QCOMPARE(window.folderBox->text(), second.text());
+            QTest::keyClick(window.folderBox, Qt::Key_Return);
             QTest::mouseClick(window.loadButton, Qt::LeftButton);
             QVERIFY(loopRuns());
-            QCOMPARE(window.folderBox->text(), QString());
             QCOMPARE(window.fileList->path(), first.path());
         });
         window.clearButton->click();
         QTRY_VERIFY(stall.happened());
-        QTRY_COMPARE(window.fileList->path(), second.path());
+        QTRY_VERIFY(!runtime::worker::waiting());
+        QVERIFY(loopRuns());
         QCOMPARE(window.folderBox->text(), second.text());
-        QCOMPARE(window.countLine->caption(), MainWindow::countText(2));
-        QVERIFY(!window.clearingTimer->enabled()); // the load stopped the run
-        QCOMPARE(filesIn(first.text()), 4);
+        QCOMPARE(window.fileList->path(), first.path());
+        QTRY_VERIFY(!window.clearingTimer->enabled()); // the run went on to its end
+        QCOMPARE(filesIn(first.text()), 0);
         QCOMPARE(filesIn(second.text()), 2);
         QVERIFY(boxes.seen.isEmpty());
     }
 
+    // "Clear Folder" clicked during a stall, then Abort: the click is not kept for after the abort.
+    void aClickBeforeAnAbortDuringAStallStartsNothing()
+    {
+        Folder folder;
+        folder.files(200);
+        load(folder.text());
+        MainWindow &window = mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Stall stall([&] {
+            QTest::mouseClick(window.clearButton, Qt::LeftButton);
+            QTest::mouseClick(window.abortButton, Qt::LeftButton);
+            QVERIFY(!window.clearingTimer->enabled());
+        });
+        window.clearButton->click();
+        QTRY_VERIFY(stall.happened());
+        QTRY_VERIFY(!runtime::worker::waiting());
+        QVERIFY(loopRuns(50));
+        QVERIFY(!window.clearingTimer->enabled());
+        QCOMPARE(filesIn(folder.text()), 199); // only the delete in flight at the abort
+        QVERIFY(!window.clearButton->isDown());
+    }
+
+    // Pressed before the wait and let go during it: the button comes up, and does not act.
+    void aButtonLetGoDuringAStallComesUpUnclicked()
+    {
+        Folder folder;
+        folder.files(3);
+        load(folder.text());
+        MainWindow &window = mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Stall stall([&] {
+            QTest::mouseRelease(window.showHiddenButton, Qt::LeftButton);
+            QVERIFY(!window.showHiddenButton->isDown());
+        });
+        QTest::mousePress(window.showHiddenButton, Qt::LeftButton);
+        QVERIFY(window.showHiddenButton->isDown());
+        window.clearButton->click();
+        QTRY_VERIFY(stall.happened());
+        QTRY_VERIFY(!runtime::worker::waiting());
+        QVERIFY(loopRuns());
+        QVERIFY(!window.showHiddenButton->isDown());
+        QVERIFY(!window.fileList->showHidden());
+    }
+
+    // Folder A is shown while "Load Folder" waits for folder B: a click meant for A never acts on B,
+    // which has not been on the screen.
+    void aClickWhileAnotherFolderLoadsActsOnNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("filesOfB");
+        QTest::newRow("Clear Folder") << "clearButton" << 30;
+        QTest::newRow("Delete Folder") << "deleteFolderButton" << 0;
+    }
+
+    void aClickWhileAnotherFolderLoadsActsOnNothing()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, filesOfB);
+        testing::MessageBoxes boxes;
+        Folder a, parent;
+        a.files(5);
+        parent.folder("b");
+        const QString b = QString::fromLocal8Bit(parent.at("b"));
+        makeFiles(b, filesOfB);
+        load(a.text());
+        MainWindow &window = mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        (void)window.folderBox->setText(b);
+        Stall stall([&] {
+            QCOMPARE(window.fileList->path(), a.path());
+            QTest::mouseClick(window.findChild<QAbstractButton *>(button), Qt::LeftButton);
+        });
+        window.loadButton->click();
+        QVERIFY(stall.happened());
+        QCOMPARE(window.fileList->pathText(), b);
+        QVERIFY(loopRuns(50));
+        QVERIFY(!window.clearingTimer->enabled());
+        QVERIFY(QFileInfo(b).isDir());
+        QCOMPARE(filesIn(b), filesOfB);
+        QCOMPARE(filesIn(a.text()), 5);
+        QVERIFY(boxes.seen.isEmpty());
+    }
+
+    // The first tick of five files, or the last tick, the one that would end the run with its box:
+    // on an empty list that is the first.
     void aRetryRunClosedDuringAStallEndsSilently_data()
     {
         QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Close") << false;
-        QTest::newRow("close box") << true;
+        QTest::addColumn<int>("files");
+        QTest::newRow("Close") << false << 5;
+        QTest::newRow("close box") << true << 5;
+        QTest::newRow("Close, last tick") << false << 0;
+        QTest::newRow("close box, last tick") << true << 0;
     }
 
     void aRetryRunClosedDuringAStallEndsSilently()
     {
         QFETCH(bool, closeBox);
+        QFETCH(int, files);
         Folder folder;
-        folder.files(5);
+        folder.files(files);
         load(folder.text());
         testing::MessageBoxes boxes;
         QPointer<RetryWindow> retry;
@@ -320,8 +462,9 @@ private Q_SLOTS:
         QTRY_VERIFY(stall.happened());
         QTRY_VERIFY(retry.isNull());
         QVERIFY(loopRuns());
-        QCOMPARE(filesIn(folder.text()), 4);
-        QCOMPARE(mainWindow().fileList->count(), 4);
+        const int left = std::max(files - 1, 0);
+        QCOMPARE(filesIn(folder.text()), left);
+        QCOMPARE(mainWindow().fileList->count(), left);
         QVERIFY(boxes.seen.isEmpty());
     }
 
