@@ -309,7 +309,7 @@ def main():
                 orca.terminate()
                 orca.wait()
                 time.sleep(2)
-            took = [run(app, make_folder('rate%s%d' % (label[0], i), 5000), 5000, 'end')[0] for i in range(3)]
+            took = [run(app, make_folder('rate%d-%d' % (len(rates), i), 5000), 5000, 'end')[0] for i in range(3)]
             rates[label] = 5000 / sorted(took)[1]
         print('\n== Clearing rate, 5,000 files (median of 3)')
         for label, rate in rates.items():

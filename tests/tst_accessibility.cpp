@@ -642,6 +642,7 @@ private Q_SLOTS:
 
     void driveListIsReadWithItsValue()
     {
+        mainWindow().browseButton->click(); // the lists are read as the window opens
         BrowseWindow &browse = windows->browse.touch();
         QAccessibleInterface *drives = of(browse.driveList);
         QCOMPARE(drives->text(QAccessible::Name), "Drives");
