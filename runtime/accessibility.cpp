@@ -31,9 +31,9 @@ void forward(QAccessibleEvent *event)
         nextHandler(event);
         return;
     }
-    QAccessible::installUpdateHandler(nullptr);
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(pacedUpdate);
+    QAccessible::installUpdateHandler(installed);
 }
 
 enum class Change

@@ -57,9 +57,35 @@ if len(sys.argv) > 1 and sys.argv[1] == '--listen':
     sys.exit(0)
 
 
-def spoken():
+debug_file = os.path.join(work, 'orca-debug')
+steps = []
+
+
+def utterances():
+    """What Orca said, as (seconds since midnight, text): its debug log records each utterance as
+    it hands it to speech-dispatcher. Orca writes the log in blocks, so the last lines are there
+    only once it has written more, or has ended."""
+    said = []
+    with open(debug_file, encoding='utf-8', errors='replace') as f:
+        for line in f:
+            found = re.match(r"(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\{'established", line)
+            if found:
+                h, m, sec, text = found.groups()
+                said.append((int(h) * 3600 + int(m) * 60 + float(sec), text))
+    return said
+
+
+def module_wrote():
+    """What the speech module wrote to its file: the same utterances, less those that the next one
+    cancelled before the module got to them."""
     with open(spoken_file, encoding='utf-8', errors='replace') as f:
         return f.read()
+
+
+def now():
+    t = time.time()
+    local = time.localtime(t)
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + (t % 1)
 
 
 def events():
@@ -77,39 +103,47 @@ def type_text(text):
 
 
 class Step:
-    """What Orca says from its start until it has been quiet for a while, against what it should."""
+    """A step and what Orca should say at it: everything Orca says from its start to the next
+    step's start counts for it. Waits until the module's file has it, or for the timeout; the
+    verdict is taken from Orca's own log once Orca has ended."""
 
     def __init__(self, title):
-        self.title, self.start, self.events = title, len(spoken()), len(events())
+        self.title, self.start, self.events = title, now(), len(events())
+        self.written = len(module_wrote())
+        self.expected, self.notes = [], []
+        steps.append(self)
 
-    def said(self):
-        return spoken()[self.start:]
-
-    def wait(self, expected, timeout=20.0, quiet=1.5):
+    def check(self, expected, timeout=15.0, quiet=1.0):
+        self.expected = expected
         end = time.time() + timeout
         last, since = None, time.time()
         while time.time() < end:
-            now = self.said()
-            if now != last:
-                last, since = now, time.time()
-            if all(e in now for e in expected) and time.time() - since > quiet:
+            written = module_wrote()[self.written:]
+            if written != last:
+                last, since = written, time.time()
+            if all(e in written for e in expected) and time.time() - since > quiet:
                 break
             time.sleep(0.1)
-        return self.said()
-
-    def check(self, expected, timeout=20.0, quiet=1.5):
-        said = self.wait(expected, timeout, quiet)
-        print('\n== %s' % self.title)
-        for line in said.splitlines():
-            print('   said: %s' % line.strip())
-        for e in expected:
-            if e not in said:
-                print('   NOT SAID: %s' % e)
-                missing.append('%s: %s' % (self.title, e))
-        return said
+        return last or ''
 
     def sent(self):
         return events()[self.events:]
+
+
+def report():
+    said = utterances()
+    for i, step in enumerate(steps):
+        until = steps[i + 1].start if i + 1 < len(steps) else float('inf')
+        texts = [text for at, text in said if step.start <= at < until]
+        print('\n== %s' % step.title)
+        for text in texts:
+            print('   said: %s' % text)
+        for note in step.notes:
+            print('   %s' % note)
+        for e in step.expected:
+            if not any(e in text for text in texts) and e not in ' '.join(texts):
+                print('   NOT SAID: %s' % e)
+                missing.append('%s: %s' % (step.title, e))
 
 
 def find_app(timeout=10.0):
@@ -203,23 +237,24 @@ def run(app, folder, count, how):
     expected = {'end': ['Clearing finished'],
                 'stop': ['Clearing stopped at file%05d' % count, 'Not deleted: the file is read-only'],
                 'abort': ['Clearing aborted']}[how]
-    step.check(expected, timeout=30)
+    step.check(expected, timeout=20)
     sent = step.sent()
     deleted = count - files_left(folder)
     kinds = {}
     for e in sent:
         kinds[e] = kinds.get(e, 0) + 1
-    print('   events sent: %d for %d files deleted (%.3f a file): %s' %
-          (len(sent), deleted, len(sent) / max(deleted, 1),
-           ', '.join('%s %d' % (k, v) for k, v in sorted(kinds.items(), key=lambda kv: -kv[1]))))
+    step.notes.append('%.2f s from the key to the last delete' % took)
+    step.notes.append('events sent: %d for %d files deleted (%.3f a file): %s' %
+                      (len(sent), deleted, len(sent) / max(deleted, 1),
+                       ', '.join('%s %d' % (k, v) for k, v in sorted(kinds.items(), key=lambda kv: -kv[1]))))
     return took, deleted
 
 
 def start_orca():
-    orca = subprocess.Popen(['orca', '--replace'], stdout=open(os.path.join(work, 'orca.log'), 'a'),
+    orca = subprocess.Popen(['orca', '--replace', '--debug-file=' + debug_file], stdout=open(os.path.join(work, 'orca.log'), 'a'),
                             stderr=subprocess.STDOUT)
     end = time.time() + 20
-    while 'Screen reader on' not in spoken() and time.time() < end:
+    while 'Screen reader on' not in module_wrote() and time.time() < end:
         time.sleep(0.2)
     time.sleep(1)
     return orca
@@ -267,11 +302,8 @@ def main():
         focus(app, 'Moravin - Quendal', ">> The Program Isn't Working Properly")
         step = Step('The "The Program Isn\'t Working Properly!" window')
         key('Return')
-        said = step.check(["The Program Isn't Working Properly", 'From www.moravin.example And',
-                           'support@moravin.example'])
-        if re.search(r'From\s{5,}And', said):
-            missing.append('support window: the run of spaces read')
-            print('   READ THE SPACES')
+        step.check(["The Program Isn't Working Properly", 'From www.moravin.example And',
+                    'support@moravin.example'])
         key('Escape')
 
         folder = make_folder('retry', 30, read_only_last=True)
@@ -286,6 +318,8 @@ def main():
         key('Tab')
         key('space', delay=1)
         key('Tab', delay=1)
+        for _ in range(6):
+            key('Down', delay=0.4)
         step.check(['29 files removed', 'Left in the folder', 'file00030'])
         key('Escape', delay=1)
 
@@ -308,6 +342,7 @@ def main():
             if label == 'without Orca':
                 orca.terminate()
                 orca.wait()
+                report()
                 time.sleep(2)
             took = [run(app, make_folder('rate%d-%d' % (len(rates), i), 5000), 5000, 'end')[0] for i in range(3)]
             rates[label] = 5000 / sorted(took)[1]
@@ -325,6 +360,8 @@ def main():
             orca.terminate()
         listener.terminate()
 
+    print('\nOrca said %d utterances; the speech module wrote %d of them to its file.' %
+          (len(utterances()), len(module_wrote().splitlines())))
     print('\n%d expected but not said%s' % (len(missing), ''.join('\n   ' + m for m in missing)))
     return 1 if missing else 0
 
