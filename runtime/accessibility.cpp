@@ -357,8 +357,9 @@ private:
     LinkLabel *link() const { return static_cast<LinkLabel *>(widget()); }
 };
 
-// The drive list as a combo box named by its accessible name, its value the chosen drive; its one
-// child is the list that drops down, as in Qt's own combo box.
+// The drive list as a combo box named by its accessible name, its value the chosen drive, which is
+// also its description: Orca reads a combo box's name, role and description. Its one child is the
+// list that drops down, as in Qt's own combo box.
 class DriveListAccessible : public QAccessibleWidget
 {
 public:
@@ -366,7 +367,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
+        if (t == QAccessible::Value || (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()))
             return drives()->currentText();
         return QAccessibleWidget::text(t);
     }

@@ -65,13 +65,20 @@ def utterances():
     """What Orca said, as (seconds since midnight, text): its debug log records each utterance as
     it hands it to speech-dispatcher. Orca writes the log in blocks, so the last lines are there
     only once it has written more, or has ended."""
-    said = []
+    said, at, text = [], None, None
     with open(debug_file, encoding='utf-8', errors='replace') as f:
         for line in f:
-            found = re.match(r"(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\{'established", line)
-            if found:
+            if at is None:
+                found = re.match(r"(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)", line.rstrip('\n'))
+                if not found:
+                    continue
                 h, m, sec, text = found.groups()
-                said.append((int(h) * 3600 + int(m) * 60 + float(sec), text))
+                at = int(h) * 3600 + int(m) * 60 + float(sec)
+            else:
+                text += ' ' + line.strip()  # an utterance of several lines
+            if "'{'established" in text:
+                said.append((at, text[:text.rindex("'{'established")]))
+                at = None
     return said
 
 
@@ -132,6 +139,8 @@ class Step:
 
 def report():
     said = utterances()
+    print('Orca said %d utterances; the speech module wrote %d lines to its file.' %
+          (len(said), len(module_wrote().splitlines())))
     for i, step in enumerate(steps):
         until = steps[i + 1].start if i + 1 < len(steps) else float('inf')
         texts = [text for at, text in said if step.start <= at < until]
@@ -253,8 +262,9 @@ def run(app, folder, count, how):
 def start_orca():
     orca = subprocess.Popen(['orca', '--replace', '--debug-file=' + debug_file], stdout=open(os.path.join(work, 'orca.log'), 'a'),
                             stderr=subprocess.STDOUT)
+    started = module_wrote().count('Screen reader on')
     end = time.time() + 20
-    while 'Screen reader on' not in module_wrote() and time.time() < end:
+    while module_wrote().count('Screen reader on') == started and time.time() < end:
         time.sleep(0.2)
     time.sleep(1)
     return orca
@@ -269,7 +279,7 @@ def main():
     os.mkdir(os.path.join(cwd, 'inner'))
     env = dict(os.environ, QT_QPA_PLATFORM='xcb', QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1')
     step = Step('Start')
-    quendal = subprocess.Popen([program], env=env, cwd=cwd)
+    quendal = subprocess.Popen([program], env=env, cwd=cwd, stderr=open(os.path.join(work, 'quendal.log'), 'w'))
     try:
         app = find_app()
         win = subprocess.run(['xdotool', 'search', '--sync', '--name', 'Moravin - Quendal'],
@@ -326,29 +336,36 @@ def main():
         focus(app, 'Moravin - Quendal', 'Browse for a folder')
         step = Step('The browse window')
         key('space')
-        step.check(['Browse', 'Drives', 'start', 'level'])
+        drive = '/' if os.stat(cwd).st_dev == os.stat('/').st_dev else ''
+        step.check(['Browse dialog', 'Drives combo box', drive])
         step = Step('The folder list')
         key('Tab')
-        step.check(['Folders', 'start', 'open', 'level'])
+        step.check(['Folders', 'start, open folder, level'])
         step = Step('A folder opened in the folder list')
         key('Down')
         key('Return')
-        step.check(['inner', 'open', 'level'])
+        step.check(['inner, open folder, level'])
         key('alt+F4', delay=1)
 
-        # The clearing rate with Orca running and without it, from the key to the last delete.
-        rates = {}
-        for label in ('with Orca', 'without Orca'):
-            if label == 'without Orca':
-                orca.terminate()
-                orca.wait()
-                report()
-                time.sleep(2)
-            took = [run(app, make_folder('rate%d-%d' % (len(rates), i), 5000), 5000, 'end')[0] for i in range(3)]
-            rates[label] = 5000 / sorted(took)[1]
-        print('\n== Clearing rate, 5,000 files (median of 3)')
+        # The clearing rate with Orca running and without it, from the key to the last delete, in
+        # turns, so that the machine's other load weighs on both alike.
+        orca.terminate()
+        orca.wait()
+        report()
+        took = {'with Orca': [], 'without Orca': []}
+        for i in range(3):
+            for label in took:
+                if label == 'with Orca':
+                    orca = start_orca()
+                took[label].append(run(app, make_folder('rate%d-%d' % (i, len(took[label]) + 3 * (label != 'with Orca')),
+                                                        5000), 5000, 'end')[0])
+                if label == 'with Orca':
+                    orca.terminate()
+                    orca.wait()
+        rates = {label: 5000 / sorted(times)[1] for label, times in took.items()}
+        print('\n== Clearing rate, 5,000 files, in turns (median of 3)')
         for label, rate in rates.items():
-            print('   %s: %.0f files/s' % (label, rate))
+            print('   %s: %.0f files/s (%s s)' % (label, rate, ', '.join('%.2f' % t for t in took[label])))
         ratio = rates['with Orca'] / rates['without Orca']
         print('   with / without: %.3f' % ratio)
         if ratio < 0.95:
@@ -360,8 +377,7 @@ def main():
             orca.terminate()
         listener.terminate()
 
-    print('\nOrca said %d utterances; the speech module wrote %d of them to its file.' %
-          (len(utterances()), len(module_wrote().splitlines())))
+
     print('\n%d expected but not said%s' % (len(missing), ''.join('\n   ' + m for m in missing)))
     return 1 if missing else 0
 

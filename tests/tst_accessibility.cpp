@@ -648,6 +648,7 @@ private Q_SLOTS:
         QCOMPARE(drives->text(QAccessible::Name), "Drives");
         QVERIFY(!browse.driveList->currentText().isEmpty());
         QCOMPARE(drives->text(QAccessible::Value), browse.driveList->currentText());
+        QCOMPARE(drives->text(QAccessible::Description), browse.driveList->currentText());
         QCOMPARE(drives->childCount(), 1);
         QCOMPARE(drives->child(0)->object(), browse.driveList->view());
         QCOMPARE(drives->indexOfChild(drives->child(0)), 0);
