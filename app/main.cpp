@@ -1,11 +1,87 @@
+#include "app/commandline.h"
 #include "app/routing.h"
+#include "forms/mainwindow.h"
 
 #include <QApplication>
+#include <QList>
+#include <QTimer>
 
-// Start-up: the window set with no window loaded, the main window shown (its Load lists the start
-// folder), then the event loop. No command line, environment or settings are read.
-int main(int, char **)
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void write(std::FILE *stream, const QByteArray &text)
 {
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stream);
+    std::fflush(stream);
+}
+
+// While Qt opens the window system it warns and then ends the program with a fatal message (and
+// an abort) where none can be opened. Its warnings are held back meanwhile: at a fatal message the
+// program says in one line that it has no display and ends with status 1; once the window system
+// is open they are passed on.
+struct HeldMessage
+{
+    QtMsgType type;
+    QString text;
+    bool fromWindowSystem;
+};
+QList<HeldMessage> heldMessages;
+
+QString noDisplayReason()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    for (const HeldMessage &message : std::as_const(heldMessages)) {
+        if (message.fromWindowSystem)
+            return message.text;
+    }
+    return QStringLiteral("the window system cannot be opened");
+}
+
+void holdWhileOpening(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        const QByteArray category(context.category ? context.category : "");
+        heldMessages.append({type, message, category.startsWith("qt.qpa.") && category != "qt.qpa.plugin"});
+        return;
+    }
+    write(stderr, "quendal: no display to show the window on (" + noDisplayReason().toLocal8Bit() + ")\n");
+    std::_Exit(1);
+}
+
+void passOnHeldMessages()
+{
+    qInstallMessageHandler(nullptr);
+    for (const HeldMessage &message : std::as_const(heldMessages))
+        qt_message_output(message.type, QMessageLogContext(), message.text);
+    heldMessages.clear();
+}
+
+} // namespace
+
+// Start-up: the command line read before any window system is reached, the window set with no
+// window loaded, the main window shown (its Load lists the start folder, or puts the folder given
+// into the folder box, which "Load Folder" then lists), then the event loop.
+int main(int argc, char **argv)
+{
+    const app::CommandLine line = app::readCommandLine(argc, argv);
+    switch (line.action) {
+    case app::CommandLine::Action::Help:
+        write(stdout, app::helpText());
+        return 0;
+    case app::CommandLine::Action::Version:
+        write(stdout, app::versionText());
+        return 0;
+    case app::CommandLine::Action::Refuse:
+        write(stderr, "quendal: " + line.refusal + '\n' + app::usageLine());
+        return 2;
+    case app::CommandLine::Action::Start:
+        break;
+    }
+
     // Qt is handed the program's name alone: given the real arguments it would take options such
     // as -reverse or -style from them.
     char name[] = "quendal";
@@ -13,9 +89,18 @@ int main(int, char **)
     int count = 1;
     // Lets a Wayland compositor match the windows to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.moravin.Quendal"));
+    qInstallMessageHandler(holdWhileOpening);
     QApplication application(count, arguments);
+    passOnHeldMessages();
     application.setQuitOnLastWindowClosed(false); // the window set decides when the program ends
+
     forms::Windows windows(app::routing());
+    windows.setStartFolder(line.folder);
     (void)windows.main.show();
+    if (!line.folder.isEmpty()) {
+        // Once the window is up, so that a folder that cannot be listed is reported over it.
+        forms::MainWindow &main = windows.main.touch();
+        QTimer::singleShot(0, main.loadButton, &QAbstractButton::click);
+    }
     return QApplication::exec();
 }

@@ -42,6 +42,7 @@ void ProgramRouting::route(MainWindow &main) const
     QObject::connect(main.clearingTimer, &Timer::timer, &main, &MainWindow::onTimer);
     QObject::connect(&main, &Form::closeBox, &main, &MainWindow::onCloseBox);
     QObject::connect(&main, &Form::escapePressed, &main, &MainWindow::onEscapePressed);
+    QObject::connect(&main, &Form::pathDropped, &main, &MainWindow::onPathDropped);
 }
 
 void ProgramRouting::route(TroubleshootingWindow &troubleshooting) const
@@ -68,6 +69,7 @@ void ProgramRouting::route(BrowseWindow &browse) const
     QObject::connect(browse.okButton, &Button::clicked, &browse, &BrowseWindow::onOkClicked);
     QObject::connect(browse.driveList, &runtime::DriveList::changed, &browse, &BrowseWindow::onDriveChosen);
     QObject::connect(&browse, &Form::closeBox, &browse, &BrowseWindow::onCloseBox);
+    QObject::connect(&browse, &Form::escapePressed, &browse, &BrowseWindow::onCloseBox);
 }
 
 void ProgramRouting::route(SupportWindow &support) const

@@ -10,12 +10,37 @@ set_target_properties(quendal PROPERTIES INSTALL_RPATH "")
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${QUENDAL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The file manager's action on folders (KDE's service menus). It names folders only here: the
+# desktop entry has no MimeType, so the program never becomes a way folders open.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/${QUENDAL_APP_ID}.servicemenu.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${QUENDAL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/hicolor
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/quendal.1
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Compressed as Debian wants them, with no time stamp, so that a build is the same twice: the
+# manual page and the package's changelog, beside its copyright file and the notes for lintian.
+function(quendal_gzip source output)
+    add_custom_command(OUTPUT ${output} COMMAND gzip -9nc ${source} > ${output} DEPENDS ${source} VERBATIM)
+endfunction()
+quendal_gzip(${PROJECT_SOURCE_DIR}/docs/quendal.1 ${PROJECT_BINARY_DIR}/quendal.1.gz)
+quendal_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_target(compressed_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/quendal.1.gz ${PROJECT_BINARY_DIR}/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/quendal.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quendal)
+
+# Stripped as Debian strips a program: beyond the symbols, the compiler's notes in .comment and
+# .note, which nothing reads at run time.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quendal\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quendal)

@@ -19,6 +19,12 @@ using namespace runtime;
 MainWindow::MainWindow(Windows &windows) : Window(windows, windowLook)
 {
     (void)setIcon(applicationIcon()); // the program's own icon, which the help and browse windows take
+    setAcceptDrops(true);             // a folder dropped from a file manager
+    // Nothing else on the window says that a delete is for good.
+    const QString permanently =
+        QStringLiteral("Deletes the listed files permanently: they are not moved to a trash and cannot be restored.");
+    clearButton->setToolTip(permanently);
+    clearButton->setAccessibleDescription(permanently);
     takeWhileWaiting(abortButton);
     // A run changes these on every tick: a screen reader hears them a few times a second.
     for (QWidget *control : std::initializer_list<QWidget *>{currentFileBox, countLine, progressBar, fileList})
@@ -92,14 +98,17 @@ Status MainWindow::explainStop(const Tick &tick, const QByteArray &name)
 
 Status MainWindow::reportRunEnd(const Tick &tick, const QByteArray &name)
 {
+    QString end;
     if (tick.step == TickStep::Delete && name.isEmpty())
-        announce(this, QStringLiteral("Clearing finished: every listed file has been deleted."));
+        end = QStringLiteral("Clearing finished: every listed file has been deleted.");
     else if (tick.step == TickStep::Delete)
-        announce(this, QStringLiteral("Clearing stopped at %1. Not deleted: %2.")
-                           .arg(fs::displayName(name), tick.failure.reason()));
+        end = QStringLiteral("Clearing stopped at %1. Not deleted: %2.")
+                  .arg(fs::displayName(name), tick.failure.reason());
     else
-        announce(this, QStringLiteral("Clearing stopped: the program could not %1: %2.")
-                           .arg(tick.failure.operation, tick.failure.reason()));
+        end = QStringLiteral("Clearing stopped: the program could not %1: %2.")
+                  .arg(tick.failure.operation, tick.failure.reason());
+    announce(this, end);
+    windows().desktopRun.ended(end);
     return {};
 }
 
@@ -118,6 +127,7 @@ Status MainWindow::reportNotLoaded(const Failure &failure)
 Status MainWindow::loadFolder(std::initializer_list<Statement> listing)
 {
     ignoreAndContinue({[this] { return clearingTimer->setEnabled(false); }});
+    windows().desktopRun.ended({});
     if (Status listed = untilFirstFailure(listing); !listed) {
         (void)reportNotLoaded(listed.failure());
         return listed;
@@ -141,9 +151,18 @@ Status MainWindow::announceLoad()
     return {};
 }
 
-// Load (no trapping).
+// Load (no trapping). Given a folder at start-up, the window shows it in the folder box for "Load
+// Folder" to list, and lists nothing before.
 void MainWindow::onLoad()
 {
+    if (const QByteArray given = windows().takeStartFolder(); !given.isEmpty()) {
+        noTrapping({
+            [&] { return folderBox->setPath(given); },
+            [this] { return writeCountLine(); },
+            [this] { return writePathLine(); },
+        });
+        return;
+    }
     noTrapping({
         [this] { return fileList->setPath(platform::startFolder()); },
         [this] { return writeCountLine(); },
@@ -164,6 +183,8 @@ void MainWindow::onClearClicked()
         [this] { return writeCountLine(); },
         [this] { return clearingTimer->setEnabled(true); },
     });
+    if (clearingTimer->enabled())
+        windows().desktopRun.started();
 }
 
 // "Load Folder" (ignore and continue): the folder the folder box names, as typed, or exactly the
@@ -181,8 +202,10 @@ void MainWindow::onAbortClicked()
 {
     const bool running = clearingTimer->enabled();
     noTrapping({[this] { return clearingTimer->setEnabled(false); }});
-    if (running && !clearingTimer->enabled())
+    if (running && !clearingTimer->enabled()) {
         announce(this, QStringLiteral("Clearing aborted."));
+        windows().desktopRun.ended({}); // the user is there: no notice
+    }
 }
 
 // Escape aborts a run, and does nothing while none goes on.
@@ -190,6 +213,13 @@ void MainWindow::onEscapePressed()
 {
     if (clearingTimer->enabled())
         onAbortClicked();
+}
+
+// A folder dropped on the window (no trapping): into the folder box by its exact bytes, as if
+// typed; "Load Folder" lists it.
+void MainWindow::onPathDropped(const QByteArray &path)
+{
+    noTrapping({[&] { return folderBox->setPath(path); }});
 }
 
 // "Show Hidden Files".
@@ -269,8 +299,13 @@ void MainWindow::onTimer()
 {
     const QByteArray name = fileList->entry(0);
     const Tick tick = clearingTick(fileList->entryText(0), name);
-    if (!tick.stopped())
+    if (!tick.stopped()) {
+        const Result<float> value = progressBar->readProperty(ProgressBar::Value);
+        const Result<float> maximum = progressBar->readProperty(ProgressBar::Maximum);
+        if (value && maximum)
+            windows().desktopRun.progress(value.value(), maximum.value());
         return;
+    }
     noTrapping({
         [&] { return explainStop(tick, name); },
         [this] { return clearingTimer->setEnabled(false); },

@@ -49,6 +49,7 @@ public:
     void onLoadClicked();
     void onAbortClicked();
     void onEscapePressed();
+    void onPathDropped(const QByteArray &path);
     void onShowHiddenClicked();
     void onHideHiddenClicked();
     void onBrowseClicked();

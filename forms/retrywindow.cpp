@@ -29,6 +29,8 @@ void RetryWindow::onLoad()
         [this] { return retryTimer->setEnabled(true); },
         [this] { return setIcon(windows().main->icon()); },
     });
+    if (retryTimer->enabled())
+        windows().desktopRun.started();
     // Once it is shown: the run starts at once and changes the main window's controls on every
     // tick, so a screen reader is told that this window opened.
     QTimer::singleShot(0, this, [this] { announce(this, windowTitle()); });
@@ -37,6 +39,7 @@ void RetryWindow::onLoad()
 // "Close" (no trapping); the close box does the same. A run still going ends here, silently.
 void RetryWindow::onCloseClicked()
 {
+    windows().desktopRun.ended({});
     windows().backToMain(windows().retry);
 }
 
@@ -56,6 +59,10 @@ void RetryWindow::onTimer()
         return; // closed while the tick waited for the file system: the run ended there, silently
     if (!tick.stopped()) {
         ++m_removed;
+        const Result<float> value = main.progressBar->readProperty(ProgressBar::Value);
+        const Result<float> maximum = main.progressBar->readProperty(ProgressBar::Maximum);
+        if (value && maximum)
+            windows().desktopRun.progress(value.value(), maximum.value());
         return;
     }
     const bool deleteRefused = tick.step == MainWindow::TickStep::Delete;
@@ -106,6 +113,8 @@ void RetryWindow::endRun(bool allTried, const Failure &failure)
     };
     const Failure &cause = allTried && folderRefused() ? *m_refused.begin() : failure;
     const bool success = allTried && !folderRefused();
+    windows().desktopRun.ended(success ? QStringLiteral("All Removable Files Have Been Removed")
+                                       : QStringLiteral("Not All Removable Files Could Be Removed!"));
     noTrapping({
         [this] { return retryTimer->setEnabled(false); },
         [&] {

@@ -15,7 +15,12 @@
 // the dependencies run one way: app/ (start-up, routing) -> forms/ (the windows and this set) ->
 // runtime/ (our form runtime over Qt, and the file system).
 
+#include "runtime/desktop.h"
 #include "runtime/windowset.h"
+
+#include <QByteArray>
+
+#include <utility>
 
 namespace forms {
 
@@ -48,6 +53,15 @@ public:
     // How a help window goes back (no trapping): the main window shown, `leaving` discarded.
     void backToMain(runtime::WindowSlotBase &leaving);
 
+    // The folder given at start-up, which the main window's first load puts in its folder box in
+    // place of listing the start folder; every later load lists the start folder as before.
+    void setStartFolder(const QByteArray &folder) { m_startFolder = folder; }
+    QByteArray takeStartFolder() { return std::exchange(m_startFolder, {}); }
+
+    // What the desktop shows of the main window's runs: the task bar entry's progress, and a
+    // notification at the end of a long one.
+    runtime::RunOnDesktop desktopRun{runtime::sessionDesktop()};
+
     template <class W> using Window = runtime::WindowSlot<W, Windows>;
     Window<MainWindow> main;
     Window<TroubleshootingWindow> troubleshooting;
@@ -57,6 +71,7 @@ public:
 
 private:
     const Routing &m_routing;
+    QByteArray m_startFolder;
 };
 
 } // namespace forms

@@ -166,6 +166,9 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
+    // A path dropped here goes to the window, which takes it by its bytes; as dropped text it
+    // would lose them.
+    setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, [this] { m_path.clear(); });
 }
 

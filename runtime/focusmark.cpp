@@ -77,6 +77,9 @@ void FocusMark::paintEvent(QPaintEvent *)
     option.initFrom(m_control);
     option.rect = rect().adjusted(2, 2, -2, -2);
     option.backgroundColor = m_control->palette().color(m_control->backgroundRole());
+    // Styles draw a focus rectangle only once the keyboard has moved the focus; this mark is there
+    // from the moment a window opens, on whichever control has the focus.
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
     QPainter painter(this);
     m_control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, m_control);
 }

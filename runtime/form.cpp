@@ -1,12 +1,15 @@
 #include "runtime/form.h"
 
 #include "runtime/accessibility.h"
+#include "runtime/colours.h"
 #include "runtime/focusmark.h"
 #include "runtime/pictures.h"
 #include "runtime/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -84,11 +87,17 @@ void applyLook(QWidget *widget, const Look &look)
         palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
         widget->setAutoFillBackground(true);
     }
-    if (look.textColour != DefaultColour)
-        palette.setColor(QPalette::WindowText, colourFromBgr(look.textColour));
+    // A described background is kept with text that reads on it; a described text colour is made
+    // to read on the background it is drawn on, the desktop's own or the described one.
+    const QPalette desktop = palette;
     if (look.background != DefaultColour) {
         palette.setColor(QPalette::Window, colourFromBgr(look.background));
         widget->setAutoFillBackground(true);
+    }
+    if (look.textColour != DefaultColour || look.background != DefaultColour) {
+        const QColor text =
+            look.textColour != DefaultColour ? colourFromBgr(look.textColour) : palette.color(QPalette::WindowText);
+        palette.setColor(QPalette::WindowText, readableColour(text, palette.color(QPalette::Window), desktop));
     }
     widget->setPalette(palette);
 
@@ -110,6 +119,27 @@ QFont fontOf(const char *family, double points)
     // Where none of the family's stand-ins is installed either, the system's own choice of this kind.
     font.setStyleHint(name == QLatin1StringView("Courier New") ? QFont::Monospace : QFont::SansSerif);
     return font;
+}
+
+QByteArray droppedPath(const QMimeData *data)
+{
+    if (!data)
+        return {};
+    QList<QByteArray> urls;
+    for (const QByteArray &line : data->data(QStringLiteral("text/uri-list")).split('\n')) {
+        const QByteArray url = line.trimmed();
+        if (!url.isEmpty() && !url.startsWith('#'))
+            urls.append(url);
+    }
+    if (urls.size() != 1 || !urls[0].startsWith("file://"))
+        return {};
+    const QByteArray rest = urls[0].mid(7);
+    const qsizetype slash = rest.indexOf('/');
+    const QByteArray host = rest.left(slash);
+    if (slash < 0 || !(host.isEmpty() || host == "localhost") || rest.contains('?') || rest.contains('#'))
+        return {};
+    const QByteArray path = QByteArray::fromPercentEncoding(rest.mid(slash));
+    return path.contains('\0') ? QByteArray() : path;
 }
 
 QFont defaultFont()
@@ -254,6 +284,21 @@ bool Form::event(QEvent *event)
         m_lastFrame.start();
     }
     return QWidget::event(event);
+}
+
+void Form::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedPath(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Form::dropEvent(QDropEvent *event)
+{
+    const QByteArray path = droppedPath(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    Q_EMIT pathDropped(path);
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

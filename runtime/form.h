@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QMimeData>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,6 +20,11 @@ namespace runtime {
 // is not installed.
 QFont defaultFont();
 QFont fontOf(const char *family, double points);
+
+// The path of the one local file or folder that a drag carries (a single file URL, "file:///..."
+// or "file://localhost/..."), by its exact bytes; empty for anything else. The bytes come from
+// the URL's own percent-encoding, never through text, so a name that is not UTF-8 keeps them.
+QByteArray droppedPath(const QMimeData *data);
 
 // One window of the program: fixed size, no minimise or maximise button, created not visible from
 // its layout table. Its controls are its children, each named as its row names it and held by the
@@ -54,10 +60,14 @@ Q_SIGNALS:
     void closeBox();
     // Escape reached the window: no control that had the focus took it.
     void escapePressed();
+    // A local file or folder was dropped on a window that takes drops (setAcceptDrops).
+    void pathDropped(const QByteArray &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool event(QEvent *event) override;
 
 private:

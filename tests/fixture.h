@@ -1,7 +1,8 @@
 #pragma once
 
 // What the suites share: a fresh window set per test function, driven through real clicks and key
-// presses; an answerer for modal message boxes; and a recorder of untrapped failures.
+// presses; an answerer for the modal message boxes a test expects, and a watch that fails the test
+// on any other; and a recorder of untrapped failures.
 
 #include "app/routing.h"
 #include "folder.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -35,13 +37,72 @@ inline int visibleWindows()
     return visible;
 }
 
+namespace detail {
+
+// How many `MessageBoxes` answerers live: while one does, the boxes that open are expected.
+inline int answerers = 0;
+
+// A modal box that opens while no answerer lives is a regression: a handler failed where it should
+// not. The test fails there with what the box says, and the box is closed, so the test ends in
+// seconds (QTRY_* stop waiting once the test has failed) instead of waiting for an answer that never
+// comes.
+class UnexpectedBoxes : public QObject
+{
+public:
+    static void watch()
+    {
+        static UnexpectedBoxes *const watch = new UnexpectedBoxes(QCoreApplication::instance());
+        (void)watch;
+    }
+
+private:
+    explicit UnexpectedBoxes(QObject *parent) : QObject(parent)
+    {
+        m_poll.setInterval(10);
+        connect(&m_poll, &QTimer::timeout, this, &UnexpectedBoxes::check);
+        m_poll.start();
+    }
+    static QString describe(const QWidget *modal)
+    {
+        const auto *box = qobject_cast<const QMessageBox *>(modal);
+        if (!box)
+            return QStringLiteral("\"%1\"").arg(modal->windowTitle());
+        QString said = QStringLiteral("\"%1\": %2").arg(box->windowTitle(), box->text());
+        if (!box->detailedText().isEmpty())
+            said += QStringLiteral(" (details: %1)").arg(box->detailedText());
+        return said;
+    }
+    void check()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || answerers > 0)
+            return;
+        const QByteArray message = "A message box opened that the test does not expect: " + describe(modal).toUtf8();
+        if (QTest::runningTest())
+            QTest::qFail(message.constData(), __FILE__, __LINE__);
+        else
+            qCritical("%s", message.constData());
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (QAbstractButton *button = box ? box->escapeButton() : nullptr)
+            button->click();
+        else if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    QTimer m_poll;
+};
+
+} // namespace detail
+
 // A fresh window set for each test function, routed as the program routes it, with every window
-// gone after it.
+// gone after it. While it is in use a modal box that no `MessageBoxes` answers fails the test.
 class FreshWindows
 {
 public:
     forms::Windows &start(std::function<void()> programEnd = [] {})
     {
+        detail::UnexpectedBoxes::watch();
         m_windows = std::make_unique<forms::Windows>(app::routing());
         m_windows->setProgramEnd(std::move(programEnd));
         return *m_windows;
@@ -89,7 +150,8 @@ private:
     std::unique_ptr<forms::Windows> m_windows;
 };
 
-// Answers every message box that opens while it lives: records what it said and presses OK.
+// Answers every message box that opens while it lives: records what it said and presses OK. The
+// boxes that open while none lives are not expected (see `detail::UnexpectedBoxes`).
 class MessageBoxes : public QObject
 {
 public:
@@ -102,10 +164,15 @@ public:
 
     MessageBoxes()
     {
+        ++detail::answerers;
+        detail::UnexpectedBoxes::watch();
         m_poll.setInterval(2);
         connect(&m_poll, &QTimer::timeout, this, &MessageBoxes::answer);
         m_poll.start();
     }
+    ~MessageBoxes() override { --detail::answerers; }
+    MessageBoxes(const MessageBoxes &) = delete;
+    MessageBoxes &operator=(const MessageBoxes &) = delete;
     QList<Seen> seen;
 
 private:

@@ -3,25 +3,18 @@
 // A small NTFS image of a test's own, where the DOS attributes are real.
 
 #include "folder.h"
+#include "mounts.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <linux/magic.h>
-#include <sys/mount.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
 namespace testing {
-
-inline QString findTool(const QString &name)
-{
-    return QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
-                                                 QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
-}
 
 // A small NTFS image of its own, made with mkntfs and mounted with ntfs-3g (FUSE) inside a
 // temporary folder for one test, and unmounted when the test ends, however it ends. Where the
@@ -56,26 +49,23 @@ public:
         file.close();
         if (!run(mkntfs, {QStringLiteral("-F"), QStringLiteral("-f"), QStringLiteral("-q"), image}))
             return;
-        if (!run(ntfs3g, {image, QString::fromLocal8Bit(path())}))
+        m_mount = Mount::byTool(QStringLiteral("ntfs-3g"), {image, QFile::decodeName(path())});
+        if (!m_mount) {
+            m_unavailable = m_mount.unavailable();
             return;
+        }
         struct statfs info
         {
         };
-        m_mounted = ::statfs(path().constData(), &info) == 0 && info.f_type == FUSE_SUPER_MAGIC;
-        if (!m_mounted)
+        if (::statfs(path().constData(), &info) != 0 || info.f_type != FUSE_SUPER_MAGIC) {
+            m_mount.unmount();
             m_unavailable = "ntfs-3g reported success but the image is not mounted";
-    }
-    ~NtfsVolume()
-    {
-        // A detached unmount where something still holds the volume: the temporary folder must
-        // never be removed while the volume is still mounted under it.
-        if (m_mounted && ::umount2(path().constData(), 0) != 0)
-            ::umount2(path().constData(), MNT_DETACH);
+        }
     }
     NtfsVolume(const NtfsVolume &) = delete;
     NtfsVolume &operator=(const NtfsVolume &) = delete;
 
-    bool mounted() const { return m_mounted; }
+    bool mounted() const { return bool(m_mount); }
     const char *unavailable() const { return m_unavailable.constData(); }
     QByteArray path() const { return m_host.at("mount"); }
     QByteArray at(const QByteArray &name) const { return path() + '/' + name; }
@@ -109,9 +99,9 @@ private:
     }
 
     testing::Folder m_host;
+    Mount m_mount; // unmounted before the folder that holds it goes
     QString m_setfattr;
     QByteArray m_unavailable;
-    bool m_mounted = false;
 };
 
 } // namespace testing

@@ -4,11 +4,12 @@
 #include "forms/retrywindow.h"
 #include "forms/supportwindow.h"
 #include "forms/troubleshootingwindow.h"
-
 #include "runtime/accessibility.h"
+#include "runtime/focusmark.h"
 #include "runtime/messagebox.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -388,6 +389,36 @@ private Q_SLOTS:
         QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
         QVERIFY(!windows->troubleshooting.loaded() && !windows->retry.loaded() && !windows->support.loaded());
         QVERIFY(mainWindow().isVisible());
+    }
+
+    // The window's first control with a mark of its own is marked from the moment the window
+    // opens, before any Tab.
+    void focusMarkShowsWhenAWindowOpens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("browse") << "browse";
+        QTest::newRow("troubleshooting") << "troubleshooting";
+        QTest::newRow("support") << "support";
+    }
+
+    void focusMarkShowsWhenAWindowOpens()
+    {
+        QFETCH(QString, name);
+        load(empty);
+        runtime::Form &opened = window(name);
+        showActive(opened);
+        auto *mark = opened.findChild<runtime::FocusMark *>();
+        QVERIFY(mark && opened.focusWidget());
+        QTRY_VERIFY(mark->isVisible());
+        QCOMPARE(mark->geometry(), opened.focusWidget()->geometry());
+        QImage drawn(mark->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        mark->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+        int marked = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                marked += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
+        QVERIFY2(marked > 0, "the mark draws nothing");
     }
 
     void escapeAbortsARunAndNothingElse_data()

@@ -172,6 +172,34 @@ private Q_SLOTS:
             QCOMPARE(mainWindow().fileList->count(), 4);
     }
 
+    // Escape, wherever the focus is, returns to the main window as the close box does: no folder
+    // taken, the browse window only hidden.
+    void escapeLeavesAsTheCloseBoxDoes_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("drive list") << "driveList";
+        QTest::newRow("folder list") << "folderList";
+        QTest::newRow("OK") << "okButton";
+    }
+
+    void escapeLeavesAsTheCloseBoxDoes()
+    {
+        QFETCH(QString, focus);
+        Folder listed;
+        windows.load(listed);
+        browse();
+        BrowseWindow &f = browseWindow();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QWidget *focused = f.findChild<QWidget *>(focus);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QVERIFY(windows->browse.loaded() && !f.isVisible());
+        QVERIFY(mainWindow().isVisible());
+        QCOMPARE(mainWindow().fileList->path(), listed.path());
+        QCOMPARE(mainWindow().folderBox->pathBytes(), listed.text().toUtf8());
+    }
+
     void aSecondBrowseKeepsTheFolder()
     {
         Folder folder;

@@ -1,22 +1,65 @@
 #include "folder.h"
 #include "fs/filesystem.h"
+#include "mounts.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 
 #include <cstdio>
 
 #include <functional>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 
 using namespace runtime;
 using testing::Folder;
+
+namespace {
+
+// An ext2 image of the test's own at "volume" in `host`, made without the feature that keeps each
+// entry's type in its folder: there the directory read gives every entry's type as unknown.
+testing::Mount untypedVolume(const Folder &host)
+{
+    const QString mkfs = testing::findTool(QStringLiteral("mkfs.ext2"));
+    if (mkfs.isEmpty())
+        return testing::Mount::none("needs mkfs.ext2 (Debian's e2fsprogs)");
+    const QString image = QFile::decodeName(host.at("image"));
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(4 << 20))
+        return testing::Mount::none("cannot make the image file");
+    file.close();
+    QProcess make;
+    make.setProcessChannelMode(QProcess::MergedChannels);
+    make.start(mkfs,
+               {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-O"), QStringLiteral("^filetype"), image});
+    if (!make.waitForFinished(30000) || make.exitCode() != 0)
+        return testing::Mount::none("mkfs.ext2 failed here: " + make.readAll().trimmed());
+    host.folder("volume");
+    return testing::Mount::byTool(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image,
+                                                            QFile::decodeName(host.at("volume"))});
+}
+
+bool givesNoEntryTypes(const QByteArray &folder)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return false;
+    bool any = false, untyped = true;
+    while (const dirent *entry = ::readdir(dir)) {
+        any = true;
+        untyped = untyped && entry->d_type == DT_UNKNOWN;
+    }
+    ::closedir(dir);
+    return any && untyped;
+}
+
+} // namespace
 
 class FileSystemTest : public QObject
 {
@@ -52,6 +95,7 @@ private Q_SLOTS:
     void folderFromText();
     void deleteRefuses_data();
     void deleteRefuses();
+    void deleteCountsAFileAlreadyGoneAsDone_data();
     void deleteCountsAFileAlreadyGoneAsDone();
     void deleteRemovesLinkNotTarget();
     void deleteRemovesExactlyTheNamedBytes();
@@ -73,37 +117,55 @@ private Q_SLOTS:
 void FileSystemTest::listsOnlyFilesAndLinksToFiles_data()
 {
     QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("untyped");
     QTest::addColumn<QList<QByteArray>>("expected");
-    QTest::newRow("hidden off") << false << QList<QByteArray>{"-dash",       "a b",   "back\\slash", "dangling",
-                                                              "line\nbreak", "plain", "read-only",   "to-file"};
-    QTest::newRow("hidden on") << true
-                               << QList<QByteArray>{"-dash",    "..cache",     ".hidden", "a b",       "back\\slash",
-                                                    "dangling", "line\nbreak", "plain",   "read-only", "to-file"};
+    const QList<QByteArray> shown{"-dash",       "a b",   "back\\slash", "dangling",
+                                  "line\nbreak", "plain", "read-only",   "to-file"};
+    QList<QByteArray> withHidden = shown;
+    withHidden.insert(1, ".hidden");
+    withHidden.insert(1, "..cache");
+    for (const bool untyped : {false, true}) {
+        // Where the directory read gives no entry's type, each entry is looked at on its own.
+        const char *where = untyped ? ", no entry types" : "";
+        QTest::addRow("hidden off%s", where) << false << untyped << shown;
+        QTest::addRow("hidden on%s", where) << true << untyped << withHidden;
+    }
 }
 
 void FileSystemTest::listsOnlyFilesAndLinksToFiles()
 {
     QFETCH(bool, hidden);
+    QFETCH(bool, untyped);
     QFETCH(QList<QByteArray>, expected);
-    Folder folder;
-    folder.file("plain");
-    folder.file(".hidden");
-    folder.file("..cache"); // hidden too: only "." and ".." themselves are the folder's own entries
-    folder.file("read-only", 0444);
-    folder.file("a b");
-    folder.file("line\nbreak");
-    folder.file("back\\slash");
-    folder.file("-dash");
-    folder.folder("sub");
-    folder.folder(".hidden-sub");
-    folder.link("to-file", "plain");
-    folder.link("to-folder", "sub");
-    folder.link("dangling", "nowhere");
-    folder.fifo("fifo");
-    folder.socket("socket");
-    folder.fifo(".hidden-fifo"); // hidden and system: never listed
+    Folder host;
+    testing::Mount volume;
+    if (untyped) {
+        volume = untypedVolume(host);
+        if (!volume)
+            QSKIP(volume.unavailable());
+    }
+    const QByteArray in = untyped ? "volume/" : "";
+    host.file(in + "plain");
+    host.file(in + ".hidden");
+    host.file(in + "..cache"); // hidden too: only "." and ".." themselves are the folder's own entries
+    host.file(in + "read-only", 0444);
+    host.file(in + "a b");
+    host.file(in + "line\nbreak");
+    host.file(in + "back\\slash");
+    host.file(in + "-dash");
+    host.folder(in + "sub");
+    host.folder(in + ".hidden-sub");
+    host.link(in + "to-file", "plain");
+    host.link(in + "to-folder", "sub");
+    host.link(in + "dangling", "nowhere");
+    host.fifo(in + "fifo");
+    host.socket(in + "socket");
+    host.fifo(in + ".hidden-fifo"); // hidden and system: never listed
+    const QByteArray folder = untyped ? volume.path() : host.path();
+    if (untyped)
+        QVERIFY2(givesNoEntryTypes(folder), "this file system gives the entries' types after all");
 
-    QCOMPARE(names(fs::listFiles(folder.path(), hidden)), expected);
+    QCOMPARE(names(fs::listFiles(folder, hidden)), expected);
 }
 
 void FileSystemTest::keepsExactBytesOfNames()
@@ -263,14 +325,42 @@ void FileSystemTest::deleteRefuses()
         QVERIFY2(folder.exists(kept), kept);
 }
 
+void FileSystemTest::deleteCountsAFileAlreadyGoneAsDone_data()
+{
+    QTest::addColumn<bool>("afterTheLook");
+    QTest::newRow("gone before the delete looks") << false;
+    QTest::newRow("gone between the look and the unlink") << true;
+}
+
 void FileSystemTest::deleteCountsAFileAlreadyGoneAsDone()
 {
-    Folder folder;
-    folder.file("gone");
-    const auto open = fs::OpenFolder::open(folder.path());
+    QFETCH(bool, afterTheLook);
+    Folder host;
+    host.folder("under");
+    testing::Mount seen;
+    if (afterTheLook) {
+        // The name is removed beneath a bindfs view whose kernel cache still shows it: the look
+        // finds the file, the unlink reaches the folder beneath and finds it gone.
+        host.folder("seen");
+        seen = testing::Mount::byTool(QStringLiteral("bindfs"),
+                                      {QStringLiteral("-o"), QStringLiteral("entry_timeout=600,attr_timeout=600"),
+                                       QFile::decodeName(host.at("under")), QFile::decodeName(host.at("seen"))});
+        if (!seen)
+            QSKIP(seen.unavailable());
+    }
+    const QByteArray folder = afterTheLook ? seen.path() : host.at("under");
+    host.file("under/gone");
+    const auto open = fs::OpenFolder::open(folder);
     QCOMPARE(open.value().listFiles(false).value().size(), 1u);
-    ::unlink(folder.at("gone").constData()); // something else was quicker
-    QVERIFY(open.value().deleteFile("gone").ok());
+    struct stat st
+    {
+    };
+    QCOMPARE(::lstat((folder + "/gone").constData(), &st), 0);
+    ::unlink(host.at("under/gone").constData()); // something else was quicker
+    if (afterTheLook)
+        QVERIFY2(::lstat((folder + "/gone").constData(), &st) == 0, "the view no longer shows the removed name");
+    const Status deleted = open.value().deleteFile("gone");
+    QCOMPARE(deleted.ok() ? QString() : deleted.failure().reason(), QString());
     QVERIFY(open.value().listFiles(false).value().empty());
     // The end of a run still fails: an empty list gives an empty name.
     QVERIFY(!open.value().deleteFile({}).ok());
@@ -355,11 +445,11 @@ void FileSystemTest::removeFolder()
     folder.file("full/file");
     folder.file("hidden/.file");
     const QByteArray path = relative == "/" ? relative : folder.at(relative);
-    if (relative == "mounted" && ::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") != 0)
-        QSKIP("mounting is not permitted here");
+    testing::Mount mounted;
+    if (relative == "mounted" && !(mounted = testing::Mount::tmpfs(path)))
+        QSKIP(mounted.unavailable());
     const Status status = removeFolder(path);
-    if (relative == "mounted")
-        ::umount(path.constData());
+    mounted.unmount();
     QCOMPARE(status.ok() ? QString() : status.failure().reason(), reason);
     QCOMPARE(::access(path.constData(), F_OK) == 0, !reason.isEmpty() && relative != "gone");
 }
@@ -513,6 +603,7 @@ void FileSystemTest::refusalsSayWhy()
     bool undoFlag = false;
     int flag = 0;
     QByteArray flagged;
+    testing::Mount readOnly;
     if (setUp == "read-only") {
         ::chmod(parent.at("f/victim").constData(), 0444);
     } else if (setUp == "owned") {
@@ -534,13 +625,11 @@ void FileSystemTest::refusalsSayWhy()
         ::chown(parent.at("f/victim").constData(), 65534, 65534);
         ::chmod(folder.constData(), 0555);
     } else if (setUp == "read-only mount") {
-        if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0)
-            QSKIP("mounting is not permitted here");
+        if (!(readOnly = testing::Mount::tmpfs(folder)))
+            QSKIP(readOnly.unavailable());
         parent.file("f/victim");
-        if (::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
-            ::umount(folder.constData());
+        if (!readOnly.remountReadOnly())
             QSKIP("remounting read-only is not permitted here");
-        }
     }
 
     const auto attempt = [&] {
@@ -559,8 +648,6 @@ void FileSystemTest::refusalsSayWhy()
 
     if (undoFlag)
         setFlag(flagged, flag, false);
-    if (setUp == "read-only mount")
-        ::umount(folder.constData());
     QCOMPARE(said, reason);
     QVERIFY(parent.exists("f/" + name));
 }

@@ -108,9 +108,9 @@ private Q_SLOTS:
         click(mainWindow().showHiddenButton); // hidden files listed: the hidden one refuses too
         testing::MessageBoxes boxes;
         runRetryToItsEnd(boxes);
-        QCOMPARE(boxes.seen[0].text, QStringLiteral("All Removable Files Have Been Removed"));
-        QCOMPARE(boxes.seen[0].title, QStringLiteral("Success"));
-        QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes.seen.value(0).text, QStringLiteral("All Removable Files Have Been Removed"));
+        QCOMPARE(boxes.seen.value(0).title, QStringLiteral("Success"));
+        QCOMPARE(boxes.seen.value(0).icon, QMessageBox::Warning);
         QVERIFY(folder.exists("a-read-only"));
         QVERIFY(folder.exists(".hidden"));
         QVERIFY(!folder.exists("file00000"));
@@ -124,7 +124,7 @@ private Q_SLOTS:
         windows.load(folder);
         testing::MessageBoxes boxes;
         runRetryToItsEnd(boxes);
-        QCOMPARE(boxes.seen[0].title, QStringLiteral("Success"));
+        QCOMPARE(boxes.seen.value(0).title, QStringLiteral("Success"));
         expectAFreshMainWindow();
     }
 

@@ -55,16 +55,24 @@ class InstallTest : public QObject
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QString desktopEntryValue(const QString &key) const
+    // A key's value in one group of an installed desktop file; a null string where it has none.
+    QString desktopValue(const QString &file, const QString &group, const QString &key) const
     {
-        const QString entry =
-            QString::fromUtf8(contents(installed("share/applications/example.moravin.Quendal.desktop")));
-        for (const QString &line : entry.split(QLatin1Char('\n'))) {
-            if (line.startsWith(key + QLatin1Char('=')))
+        QString current;
+        for (const QString &line : QString::fromUtf8(contents(installed(file))).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('[')))
+                current = line.mid(1, line.size() - 2);
+            else if (current == group && line.startsWith(key + QLatin1Char('=')))
                 return line.mid(key.size() + 1);
         }
         return {};
     }
+    QString desktopEntryValue(const QString &key) const
+    {
+        return desktopValue("share/applications/example.moravin.Quendal.desktop", "Desktop Entry", key);
+    }
+
+    static constexpr const char *serviceMenu = "share/kio/servicemenus/example.moravin.Quendal.servicemenu.desktop";
 
 private Q_SLOTS:
     void initTestCase()
@@ -102,11 +110,71 @@ private Q_SLOTS:
             QVERIFY2(said.isEmpty(), qPrintable(said));
     }
 
+    // The desktop entry passes a folder on and names no file type: the program is never the way
+    // folders open.
     void desktopEntryNamesTheInstalledProgramAndIcon()
     {
-        QCOMPARE(desktopEntryValue("Exec"), QStringLiteral("quendal"));
+        QCOMPARE(desktopEntryValue("Exec"), QStringLiteral("quendal %f"));
         QVERIFY(QFileInfo(installed("bin/quendal")).isExecutable());
         QCOMPARE(desktopEntryValue("Icon"), QStringLiteral("example.moravin.Quendal"));
+        QVERIFY(desktopEntryValue("MimeType").isNull());
+    }
+
+    // The file manager's action for folders: a service menu of one action, whose keys the desktop
+    // entry validator knows only for applications (the file manager reads them on a service too).
+    void serviceMenuEmptiesAFolder()
+    {
+        QCOMPARE(desktopValue(serviceMenu, "Desktop Entry", "Type"), QStringLiteral("Service"));
+        QCOMPARE(desktopValue(serviceMenu, "Desktop Entry", "MimeType"), QStringLiteral("inode/directory;"));
+        QCOMPARE(desktopValue(serviceMenu, "Desktop Entry", "Actions"), QStringLiteral("empty;"));
+        QCOMPARE(desktopValue(serviceMenu, "Desktop Action empty", "Name"),
+                 QStringLiteral("Empty with Moravin Quendal"));
+        QCOMPARE(desktopValue(serviceMenu, "Desktop Action empty", "Exec"), QStringLiteral("quendal %f"));
+        QCOMPARE(desktopValue(serviceMenu, "Desktop Action empty", "Icon"), QStringLiteral("example.moravin.Quendal"));
+
+        const Run check = run(QStringLiteral("desktop-file-validate"), {installed(serviceMenu)});
+        QVERIFY2(check.exitCode >= 0, qPrintable(check.errors));
+        const QRegularExpression serviceKeys(
+            "^.*: error: key \"(MimeType|Actions)\" is present in group \"Desktop Entry\", but the type is "
+            "\"Service\" while this key is only valid for type \"Application\"$");
+        for (const QString &said : (check.output + check.errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            QVERIFY2(serviceKeys.match(said).hasMatch(), qPrintable(said));
+    }
+
+    // What Debian wants of a package's documents: a copyright file, the changelog and the manual
+    // page compressed, without a time stamp in their gzip headers.
+    void documentsAreWhereDebianWantsThem_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("compressed");
+        QTest::newRow("copyright") << "share/doc/quendal/copyright" << false;
+        QTest::newRow("changelog") << "share/doc/quendal/changelog.gz" << true;
+        QTest::newRow("manual page") << "share/man/man1/quendal.1.gz" << true;
+    }
+
+    void documentsAreWhereDebianWantsThem()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, compressed);
+        const QByteArray data = contents(installed(path));
+        QVERIFY2(!data.isEmpty(), qPrintable(path));
+        QCOMPARE(data.startsWith("\x1f\x8b"), compressed);
+        if (compressed)
+            QCOMPARE(qFromLittleEndian<quint32>(data.constData() + 4), quint32(0)); // no time stamp
+    }
+
+    // The metainfo's latest release is the program's version.
+    void metainfoNamesThisRelease()
+    {
+        QXmlStreamReader xml(contents(installed("share/metainfo/example.moravin.Quendal.metainfo.xml")));
+        QString version;
+        while (xml.readNextStartElement() || !xml.atEnd()) {
+            if (xml.isStartElement() && xml.name() == QStringLiteral("release") && version.isEmpty())
+                version = xml.attributes().value("version").toString();
+            else if (!xml.isStartElement())
+                xml.readNext();
+        }
+        QCOMPARE(version, QStringLiteral(QUENDAL_VERSION));
     }
 
     void programIsStripped()
@@ -114,7 +182,8 @@ private Q_SLOTS:
         const Run sections = run(QStringLiteral("readelf"), {"--section-headers", "--wide", installed("bin/quendal")});
         QVERIFY2(sections.exitCode == 0, qPrintable(sections.errors));
         QVERIFY(sections.output.contains(QStringLiteral(".text")));
-        QVERIFY2(!sections.output.contains(QStringLiteral(".debug_")), qPrintable(sections.output));
+        for (const char *unneeded : {".debug_", " .comment ", " .note "})
+            QVERIFY2(!sections.output.contains(QLatin1String(unneeded)), qPrintable(sections.output));
     }
 
     void iconsHaveEverySizeWithTransparency_data()
@@ -162,7 +231,7 @@ private Q_SLOTS:
         environment.insert("MANWIDTH", "80");
         environment.insert("LC_ALL", "C.UTF-8");
         const Run man =
-            run(QStringLiteral("man"), {"--warnings", "-l", installed("share/man/man1/quendal.1")}, environment);
+            run(QStringLiteral("man"), {"--warnings", "-l", installed("share/man/man1/quendal.1.gz")}, environment);
         QVERIFY2(man.exitCode == 0, qPrintable(man.errors));
         QVERIFY2(man.errors.isEmpty(), qPrintable(man.errors));
         const QString text = man.output.simplified(); // justified lines stretch their spaces

@@ -1,13 +1,64 @@
 #include "fixture.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontInfo>
+#include <QMimeData>
+#include <QProcess>
 #include <QTest>
+
+#include <grp.h>
+#include <unistd.h>
 
 using namespace forms;
 using runtime::ProgressBar;
 using testing::click;
 using testing::Folder;
+
+namespace {
+
+// Runs the current row of this suite again in a child process of the user "nobody", for a rule
+// that root, who reads every folder whatever its permissions, never meets.
+struct AsNobody
+{
+    QString failed;      // what the child said, where its row did not pass
+    QByteArray unusable; // why there is no such child here
+};
+
+AsNobody rowAsNobody()
+{
+    constexpr int CannotBecomeNobody = 125;
+    const QString function = QString::fromLatin1(QTest::currentTestFunction());
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    QProcess child;
+    child.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(CannotBecomeNobody);
+    });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR")); // root's own
+    environment.insert(QStringLiteral("HOME"), QDir::tempPath());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {function + QLatin1Char(':') + tag});
+    if (!child.waitForStarted())
+        return {{}, "the user nobody cannot run this test program here: " + child.errorString().toLocal8Bit()};
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == CannotBecomeNobody)
+        return {{}, "cannot become the user nobody here"};
+    const QString said = QString::fromLocal8Bit(child.readAll());
+    const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                        said.contains(QStringLiteral("PASS   : MainWindowTest::%1(%2)").arg(function, tag)) &&
+                        said.contains(QStringLiteral(" 0 failed, 0 skipped"));
+    return {passed ? QString() : QStringLiteral("as nobody, exit %1:\n%2").arg(child.exitCode()).arg(said), {}};
+}
+
+} // namespace
 
 // The main window's layout, its Load, "Load Folder" and the hidden-file switch.
 class MainWindowTest : public QObject
@@ -25,6 +76,22 @@ class MainWindowTest : public QObject
         QCOMPARE(mainWindow().pathLine->caption(), folder.text());
         QCOMPARE(windows.progress(ProgressBar::Maximum), float(count));
         QCOMPARE(windows.progress(ProgressBar::Value), progressValue);
+    }
+
+    // Drags a text/uri-list over the window's file list and drops it there, as a file manager
+    // does; says whether the window took it.
+    static bool drop(QWidget &window, const QByteArray &uris)
+    {
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"), uris);
+        const QPoint over = window.findChild<QWidget *>(QStringLiteral("fileList"))->geometry().center();
+        QDragEnterEvent enter(over, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(over), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &dropped);
+        return dropped.isAccepted();
     }
 
 private Q_SLOTS:
@@ -180,8 +247,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, relative);
         QFETCH(QString, text);
-        if (relative == QStringLiteral("locked") && testing::runningAsRoot())
-            QSKIP("root reads every folder whatever its permissions");
+        if (relative == QStringLiteral("locked") && testing::runningAsRoot()) {
+            const AsNobody child = rowAsNobody();
+            if (!child.unusable.isEmpty())
+                QSKIP(child.unusable.constData());
+            QVERIFY2(child.failed.isEmpty(), qPrintable(child.failed));
+            return;
+        }
         Folder before, other;
         before.files(2);
         other.file("plain");
@@ -252,6 +324,53 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(QString, line);
         QCOMPARE(MainWindow::countText(count), line);
+    }
+
+    void clearFolderSaysTheFilesGoForGood()
+    {
+        const QString said = QStringLiteral(
+            "Deletes the listed files permanently: they are not moved to a trash and cannot be restored.");
+        QCOMPARE(mainWindow().clearButton->toolTip(), said);
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(mainWindow().clearButton);
+        QCOMPARE(button->text(QAccessible::Description), said);
+    }
+
+    // A folder dropped from a file manager: its path goes into the folder box by the exact bytes
+    // of its URL, and nothing is listed until "Load Folder".
+    void droppedFolderFillsTheFolderBoxAndIsNotLoaded()
+    {
+        Folder listed, dropped;
+        dropped.folder(QByteArray("caf\xe9", 4));
+        windows.load(listed);
+        MainWindow &f = mainWindow();
+        const QByteArray path = dropped.at(QByteArray("caf\xe9", 4));
+        QVERIFY(drop(f, "file://" + path.toPercentEncoding("/") + "\r\n"));
+        QCOMPARE(f.folderBox->pathBytes(), path);
+        QCOMPARE(f.folderBox->text(), dropped.text() + QStringLiteral("/caf\uFFFD"));
+        QCOMPARE(f.fileList->path(), listed.path());
+        click(f.loadButton);
+        QCOMPARE(f.fileList->path(), path);
+    }
+
+    void dropsOfAnythingElseAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("uris");
+        QTest::newRow("two folders") << QByteArray("file:///tmp\r\nfile:///var\r\n");
+        QTest::newRow("a web page") << QByteArray("https://www.moravin.example/\r\n");
+        QTest::newRow("another host") << QByteArray("file://elsewhere/tmp\r\n");
+        QTest::newRow("a null byte") << QByteArray("file:///tmp/a%00b\r\n");
+        QTest::newRow("nothing") << QByteArray("# a comment only\r\n");
+    }
+
+    void dropsOfAnythingElseAreRefused()
+    {
+        QFETCH(QByteArray, uris);
+        Folder listed;
+        windows.load(listed);
+        MainWindow &f = mainWindow();
+        QVERIFY(!drop(f, uris));
+        QCOMPARE(f.folderBox->pathBytes(), listed.text().toUtf8());
+        QCOMPARE(f.fileList->path(), listed.path());
     }
 
     void namesThatAreNotUtf8AreShownWithAReplacement()

@@ -2,10 +2,9 @@
 #include "forms/mainwindow.h"
 #include "forms/retrywindow.h"
 #include "forms/troubleshootingwindow.h"
+#include "mounts.h"
 
 #include <QTest>
-
-#include <sys/mount.h>
 
 using namespace forms;
 using testing::Folder;
@@ -80,14 +79,11 @@ private Q_SLOTS:
         Folder folder;
         folder.folder("ro");
         folder.files(3, "ro/file%d");
-        if (::mount(folder.at("ro").constData(), folder.at("ro").constData(), nullptr, MS_BIND, nullptr) != 0 ||
-            ::mount(nullptr, folder.at("ro").constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
-            ::umount(folder.at("ro").constData());
-            QSKIP("mounting is not permitted here");
-        }
+        const testing::Mount readOnly = testing::Mount::readOnlyBind(folder.at("ro"));
+        if (!readOnly)
+            QSKIP(readOnly.unavailable());
         load(folder.at("ro"));
         const auto end = retryToItsEnd();
-        ::umount(folder.at("ro").constData());
         QCOMPARE(end.title, QStringLiteral("Error"));
         QCOMPARE(end.text, QStringLiteral("Not All Removable Files Could Be Removed!\n\n"
                                           "The program could not delete file: the file system is read-only"));

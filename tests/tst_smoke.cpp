@@ -8,8 +8,8 @@
 // The real program started under a headless Wayland compositor and under a virtual X server: its
 // main window is mapped, and the program is still running when it is ended.
 //
-// The program lists "/" when it starts. Nothing here sends it any input: starting and ending it
-// deletes nothing.
+// The program is started on an empty temporary folder, which it lists. Nothing here sends it any
+// input: starting and ending it deletes nothing.
 class SmokeTest : public QObject
 {
     Q_OBJECT
@@ -50,15 +50,15 @@ class SmokeTest : public QObject
         return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
 
-    // Started with arguments that would send Qt elsewhere if the program handed them on: the window
-    // maps only where the command line is ignored.
-    static void startProgram(QProcess &program, const QProcessEnvironment &environment, const QTemporaryDir &runtimeDir,
-                             const QStringList &arguments)
+    // Started on an empty folder of its own, which the window lists in place of the root folder.
+    static void startProgram(QProcess &program, const QProcessEnvironment &environment, const QTemporaryDir &runtimeDir)
     {
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(runtimeDir.path());
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(QUENDAL_PROGRAM), arguments);
+        const QString folder = runtimeDir.filePath("listed");
+        QVERIFY(QDir().mkdir(folder));
+        program.start(QStringLiteral(QUENDAL_PROGRAM), {folder});
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     }
 
@@ -127,7 +127,7 @@ private Q_SLOTS:
         environment.insert("WAYLAND_DISPLAY", socket);
         QProcess program;
         const Ended programEnded(program);
-        startProgram(program, environment, runtimeDir, {"-platform", "offscreen"});
+        startProgram(program, environment, runtimeDir);
         // The compositor's scene graph names each top-level surface with its title and application id.
         const QString mapped = QStringLiteral("top-level window 'Moravin - Quendal' of example.moravin.Quendal");
         QTRY_VERIFY_WITH_TIMEOUT(probe(debug, {"scene-graph"}, environment).contains(mapped), StartMs);
@@ -168,7 +168,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(answers(xwininfo, {"-root"}, environment), StartMs);
         QProcess program;
         const Ended programEnded(program);
-        startProgram(program, environment, runtimeDir, {"-display", ":9999", "-reverse"});
+        startProgram(program, environment, runtimeDir);
         QTRY_VERIFY_WITH_TIMEOUT(
             probe(xwininfo, {"-name", "Moravin - Quendal"}, environment).contains("Map State: IsViewable"), StartMs);
         endProgram(program);

@@ -568,6 +568,9 @@ namespace {
 int closeDuringHungDelete(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    // A box here would wait for an answer the parent never gives: it is told and closed instead,
+    // and the load check below ends the child.
+    testing::detail::UnexpectedBoxes::watch();
     const QString folder = QString::fromLocal8Bit(argv[2]);
     const pid_t daemon = argc > 3 ? pid_t(std::atoi(argv[3])) : 0;
     Windows windows(app::routing());

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+
+// The command line, read before any window system is reached: `quendal [FOLDER]`, `--help` and
+// `--version`. Qt is never handed it, so its own options (-platform, -style, ...) are refused like
+// any other; the window system is chosen by the environment.
+namespace app {
+
+struct CommandLine
+{
+    enum class Action
+    {
+        Start,
+        Help,
+        Version,
+        Refuse
+    };
+    Action action = Action::Start;
+    QByteArray folder;  // the folder's exact bytes; empty: none given
+    QByteArray refusal; // why the command line is refused
+};
+
+CommandLine readCommandLine(int count, const char *const *arguments);
+
+QByteArray usageLine();
+QByteArray helpText();
+QByteArray versionText();
+
+} // namespace app

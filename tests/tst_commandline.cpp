@@ -1,0 +1,179 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The real program's command line: what it prints, how it ends, and which folder it lists when it
+// starts. A started program is given a temporary folder (or one that is not there); nothing here
+// sends it any input, so nothing is deleted.
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+
+    static QProcessEnvironment environment(bool display)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        if (display)
+            environment.insert("QT_QPA_PLATFORM", "offscreen"); // a window system that needs no display
+        return environment;
+    }
+
+    // The folders the running program holds open, by their bytes: the one it lists is among them.
+    static QList<QByteArray> openFolders(qint64 pid)
+    {
+        QList<QByteArray> folders;
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+        for (const QString &fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            char target[4096];
+            const QByteArray link = QFile::encodeName(fds + QLatin1Char('/') + fd);
+            const ssize_t size = ::readlink(link.constData(), target, sizeof target);
+            struct stat status;
+            if (size > 0 && ::stat(link.constData(), &status) == 0 && S_ISDIR(status.st_mode))
+                folders.append(QByteArray(target, size));
+        }
+        return folders;
+    }
+
+    // Started on a folder of any bytes: QProcess takes its arguments as text, so the bytes pass
+    // through the shell's printf.
+    static void startOn(QProcess &program, const QByteArray &folder)
+    {
+        QString escaped;
+        for (const char byte : folder)
+            escaped += QStringLiteral("\\%1").arg(uint(uchar(byte)), 3, 8, QLatin1Char('0'));
+        program.setProcessEnvironment(environment(true));
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Past "--", a name that begins with "-" is a folder.
+        program.start("/bin/sh",
+                      {"-c", R"sh(exec "$0" -- "$(printf %b "$1")")sh", QStringLiteral(QUENDAL_PROGRAM), escaped});
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    }
+
+    // Ends the program on every path out of a test, a failed check included.
+    class Ended
+    {
+    public:
+        explicit Ended(QProcess &process) : m_process(process) {}
+        ~Ended() { end(m_process); }
+        Ended(const Ended &) = delete;
+        Ended &operator=(const Ended &) = delete;
+
+    private:
+        QProcess &m_process;
+    };
+
+    static void end(QProcess &process)
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished(10000);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(scratch.isValid()); }
+
+    void endsAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("errors");
+        const QString usage = QStringLiteral("Usage: quendal [--help] [--version] [FOLDER]\n");
+        QTest::newRow("help") << QStringList{"--help"} << false << 0 << usage << QString();
+        QTest::newRow("help before a folder") << QStringList{"--help", "/nowhere"} << false << 0 << usage << QString();
+        QTest::newRow("version") << QStringList{"--version"} << false << 0 << QStringLiteral("quendal 1.0\n")
+                                 << QString();
+        QTest::newRow("wrong option") << QStringList{"--frobnicate"} << true << 2 << QString()
+                                      << "quendal: unknown option --frobnicate\n" + usage;
+        QTest::newRow("Qt's own option") << QStringList{"-platform", "offscreen"} << true << 2 << QString()
+                                         << "quendal: unknown option -platform\n" + usage;
+        QTest::newRow("two folders") << QStringList{"/tmp", "/var"} << true << 2 << QString()
+                                     << "quendal: only one folder can be given\n" + usage;
+        QTest::newRow("empty folder name")
+            << QStringList{""} << true << 2 << QString() << "quendal: an empty folder name\n" + usage;
+        QTest::newRow("no display") << QStringList{scratch.path()} << false << 1 << QString()
+                                    << QStringLiteral("quendal: no display to show the window on (neither DISPLAY nor "
+                                                      "WAYLAND_DISPLAY is set)\n");
+    }
+
+    void endsAtOnce()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QFETCH(QString, errors);
+        QProcess program;
+        program.setProcessEnvironment(environment(display));
+        program.start(QStringLiteral(QUENDAL_PROGRAM), arguments);
+        if (!program.waitForFinished(20000))
+            end(program);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+        const QString said = QString::fromLocal8Bit(program.readAllStandardOutput());
+        QCOMPARE(said.left(output.size()), output); // the help goes on after its usage line
+        QCOMPARE(said.isEmpty(), output.isEmpty());
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), errors);
+    }
+
+    // The folder given, by its exact bytes, is the one listed; "/" is listed only without one.
+    void startsOnTheFolderGiven_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("plain") << QByteArray("plain");
+        QTest::newRow("not UTF-8") << QByteArray("caf\xe9");
+        QTest::newRow("looks like an option") << QByteArray("-reverse");
+    }
+
+    void startsOnTheFolderGiven()
+    {
+        QFETCH(QByteArray, name);
+        const QByteArray folder = QFile::encodeName(scratch.path()) + '/' + name;
+        const QByteArray kept = folder + "/kept";
+        QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+        const int made = ::open(kept.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(made >= 0);
+        ::close(made);
+
+        QProcess program;
+        const Ended ended(program);
+        startOn(program, folder);
+        QTRY_VERIFY_WITH_TIMEOUT(openFolders(program.processId()).contains(folder), 20000);
+        QVERIFY(!openFolders(program.processId()).contains("/"));
+        QVERIFY2(!program.waitForFinished(500), "the program ended by itself");
+        end(program);
+        QVERIFY(::access(kept.constData(), F_OK) == 0);
+        // By their bytes: the temporary folder's own clean-up goes by text and misses a name that is
+        // not UTF-8.
+        QVERIFY(::unlink(kept.constData()) == 0 && ::rmdir(folder.constData()) == 0);
+    }
+
+    // A folder that is not there is reported in the window; the program goes on, listing nothing.
+    void startsOnAMissingFolder()
+    {
+        QProcess program;
+        const Ended ended(program);
+        startOn(program, QFile::encodeName(scratch.filePath("missing")));
+        QVERIFY2(!program.waitForFinished(2000), "the program ended by itself");
+        QVERIFY(openFolders(program.processId()).isEmpty());
+        end(program);
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
