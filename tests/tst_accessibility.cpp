@@ -99,8 +99,7 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
     testing::FreshWindows windows;
-    testing::MessageBoxes boxes; // none is expected: answered so that a failing test ends
-    Folder empty;                // where the main window points before any window that could start a run loads
+    Folder empty; // where the main window points before any window that could start a run loads
 
     MainWindow &mainWindow() { return windows->main.touch(); }
     void load(const Folder &folder)
@@ -655,9 +654,9 @@ private Q_SLOTS:
         QCOMPARE(announced(&mainWindow()), QStringLiteral("Loaded %1: %2").arg(folder.text(), count));
 
         // A folder that cannot be loaded is said by its message box; the last load's notice stays.
-        const qsizetype seen = boxes.seen.size();
+        testing::MessageBoxes boxes;
         windows.tryLoad(folder.text() + QStringLiteral("/not-there"));
-        QTRY_COMPARE(boxes.seen.size(), seen + 1);
+        QTRY_COMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen.last().title, "Error");
         QCOMPARE(announced(&mainWindow()), QStringLiteral("Loaded %1: %2").arg(folder.text(), count));
     }
@@ -780,6 +779,7 @@ private Q_SLOTS:
 
     void theEndBoxDetailsAreReachedWithTab()
     {
+        testing::MessageBoxes boxes;
         DetailsByTab details;
         (void)runtime::messageBox(QStringLiteral("All Removable Files Have Been Removed"), QStringLiteral("Success"),
                                   runtime::MessageIcon::Exclamation, QStringLiteral("3 files removed."));
