@@ -27,6 +27,9 @@ MainWindow::MainWindow(Windows &windows) : Window(windows, windowLook)
     clearButton->setAccessibleDescription(permanently);
     takeWhileWaiting(abortButton);
     connect(clearingTimer, &Timer::enabledChanged, fileList, &FileList::setRunning);
+    // A run changes these on every tick: a screen reader hears them a few times a second.
+    for (QWidget *control : std::initializer_list<QWidget *>{currentFileBox, countLine, progressBar, fileList})
+        paceChanges(control);
 }
 
 QString MainWindow::countText(int count)
@@ -142,7 +145,17 @@ Status MainWindow::loadFolder(std::initializer_list<Statement> listing)
         [this] { return writeCountLine(); },
         [this] { return writePathLine(); },
         [this] { return progressForNewFolder(); },
+        [this] { return announceLoad(); },
     });
+    return {};
+}
+
+Status MainWindow::announceLoad()
+{
+    const int count = fileList->count();
+    announce(this, QStringLiteral("Loaded %1: %2")
+                       .arg(fileList->pathText(),
+                            count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count)));
     return {};
 }
 

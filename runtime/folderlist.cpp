@@ -9,12 +9,21 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 
 namespace runtime {
 
 namespace {
 
 constexpr int PathRole = Qt::UserRole;
+
+qsizetype chainLevel(const QTreeWidgetItem *item)
+{
+    qsizetype level = 1;
+    for (; item->parent(); item = item->parent())
+        ++level;
+    return level;
+}
 
 } // namespace
 
@@ -62,6 +71,12 @@ Status FolderList::open(const QByteArray &folder, const QByteArray &drive)
     clear();
     const QIcon openIcon = folderPicture(true);
     const QIcon closedIcon = folderPicture(false);
+    // What a screen reader says of a folder: its name, whether it is the open one, and its level,
+    // which the indentation shows and Qt's tree does not tell.
+    const auto spoken = [](const QString &text, qsizetype level, bool isOpen) {
+        return isOpen ? QStringLiteral("%1, open folder, level %2").arg(text).arg(level)
+                      : QStringLiteral("%1, level %2").arg(text).arg(level);
+    };
     QTreeWidgetItem *parent = nullptr;
     for (const QByteArray &link : chain) {
         const QString text =
@@ -69,6 +84,7 @@ Status FolderList::open(const QByteArray &folder, const QByteArray &drive)
         auto *item = parent ? new QTreeWidgetItem(parent, {text}) : new QTreeWidgetItem(this, {text});
         item->setIcon(0, openIcon);
         item->setData(0, PathRole, link);
+        item->setData(0, Qt::AccessibleTextRole, spoken(text, chainLevel(item), link == chain.last()));
         parent = item;
     }
     if (subfolders) {
@@ -76,6 +92,7 @@ Status FolderList::open(const QByteArray &folder, const QByteArray &drive)
             auto *item = new QTreeWidgetItem(parent, {entry.text()});
             item->setIcon(0, closedIcon);
             item->setData(0, PathRole, fs::joinPath(path, entry.name));
+            item->setData(0, Qt::AccessibleTextRole, spoken(entry.text(), chain.size() + 1, false));
         }
     }
     expandAll();
@@ -99,6 +116,20 @@ void FolderList::openItem(QTreeWidgetItem *item)
     if (opened.failure().error != ENOENT)
         Q_EMIT refused(opened.failure());
     (void)open(m_path, m_root);
+}
+
+void FolderList::focusInEvent(QFocusEvent *event)
+{
+    QTreeWidget::focusInEvent(event);
+    // Qt tells a screen reader of the current folder only when it changes: entering the list, the
+    // folder that has the highlight is set again, so that the reader says which it is.
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex at = currentIndex();
+        if (!hasFocus() || !at.isValid())
+            return;
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    });
 }
 
 void FolderList::keyPressEvent(QKeyEvent *event)

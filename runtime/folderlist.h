@@ -34,6 +34,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     // The tree is drawn by indentation alone, as a folder list is: no branch lines or arrows.
     void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override {}
 
@@ -44,7 +45,8 @@ private:
     QByteArray m_root;
 };
 
-// The drive list: a drop-down of the mounted drives.
+// The drive list: a drop-down of the mounted drives. A screen reader reads it by its accessible
+// name with the chosen drive as its value (Qt's own combo box on Linux is named by its value).
 class DriveList : public QComboBox
 {
     Q_OBJECT
