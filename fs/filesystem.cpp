@@ -439,9 +439,12 @@ Status OpenFolder::deleteFile(const QByteArray &name) const
     if (!link) {
         if ((stx.stx_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             return Status::refuse(operation, Refusal::ReadOnly);
-        if (::faccessat(fd, name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+        if (::faccessat(fd, name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) // gone since the look: as good as deleted
+                return {};
             return errno == EROFS ? Status::refuse(operation, Refusal::ReadOnlyFileSystem)
                                   : Status::refuse(operation, Refusal::ReadOnly);
+        }
     }
 
     // Without AT_REMOVEDIR a name that has become a folder since the look is refused by the system.
