@@ -1,3 +1,5 @@
+#include "process.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,30 +62,6 @@ class CommandLineTest : public QObject
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     }
 
-    // Ends the program on every path out of a test, a failed check included.
-    class Ended
-    {
-    public:
-        explicit Ended(QProcess &process) : m_process(process) {}
-        ~Ended() { end(m_process); }
-        Ended(const Ended &) = delete;
-        Ended &operator=(const Ended &) = delete;
-
-    private:
-        QProcess &m_process;
-    };
-
-    static void end(QProcess &process)
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished(10000);
-        }
-    }
-
 private Q_SLOTS:
     void initTestCase() { QVERIFY(scratch.isValid()); }
 
@@ -123,7 +101,7 @@ private Q_SLOTS:
         program.setProcessEnvironment(environment(display));
         program.start(QStringLiteral(QUENDAL_PROGRAM), arguments);
         if (!program.waitForFinished(20000))
-            end(program);
+            testing::endProcess(program);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), status);
         const QString said = QString::fromLocal8Bit(program.readAllStandardOutput());
@@ -161,14 +139,14 @@ private Q_SLOTS:
             return seen;
         };
         QProcess program;
-        const Ended ended(program);
+        const testing::Ended ended(program);
         startOn(program, folder);
         QTRY_VERIFY_WITH_TIMEOUT(opened(), 20000);
         ::close(watch);
         QTRY_VERIFY(!openFolders(program.processId()).contains(folder));
         QVERIFY(!openFolders(program.processId()).contains("/"));
         QVERIFY2(!program.waitForFinished(500), "the program ended by itself");
-        end(program);
+        testing::endProcess(program);
         QVERIFY(::access(kept.constData(), F_OK) == 0);
         // By their bytes: the temporary folder's own clean-up goes by text and misses a name that is
         // not UTF-8.
@@ -179,11 +157,11 @@ private Q_SLOTS:
     void startsOnAMissingFolder()
     {
         QProcess program;
-        const Ended ended(program);
+        const testing::Ended ended(program);
         startOn(program, QFile::encodeName(scratch.filePath("missing")));
         QVERIFY2(!program.waitForFinished(2000), "the program ended by itself");
         QVERIFY(openFolders(program.processId()).isEmpty());
-        end(program);
+        testing::endProcess(program);
     }
 };
 
