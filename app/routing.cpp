@@ -68,6 +68,8 @@ void ProgramRouting::route(BrowseWindow &browse) const
     browse.setLoadHandler([&browse] { browse.onLoad(); });
     QObject::connect(browse.okButton, &Button::clicked, &browse, &BrowseWindow::onOkClicked);
     QObject::connect(browse.driveList, &runtime::DriveList::changed, &browse, &BrowseWindow::onDriveChosen);
+    QObject::connect(browse.folderList, &runtime::FolderList::opened, &browse, &BrowseWindow::onFolderOpened);
+    QObject::connect(browse.folderList, &runtime::FolderList::refused, &browse, &BrowseWindow::onFolderRefused);
     QObject::connect(&browse, &Form::closeBox, &browse, &BrowseWindow::onCloseBox);
     QObject::connect(&browse, &Form::escapePressed, &browse, &BrowseWindow::onCloseBox);
 }

@@ -72,4 +72,21 @@ void BrowseWindow::onDriveChosen()
     driveList->showDriveOf(folderList->path());
 }
 
+// The folder list opened a folder: a link may have led it onto another drive, where the drive
+// list follows it.
+void BrowseWindow::onFolderOpened()
+{
+    driveList->showDriveOf(folderList->path());
+}
+
+// A folder chosen in the folder list could not be opened (no trapping): the user is told why.
+void BrowseWindow::onFolderRefused(const Failure &failure)
+{
+    noTrapping({[&] {
+        return messageBox(QStringLiteral("This Folder Cannot Be Opened!\n\nThe program could not %1: %2")
+                              .arg(failure.operation, failure.reason()),
+                          QStringLiteral("Error"), MessageIcon::Information);
+    }});
+}
+
 } // namespace forms

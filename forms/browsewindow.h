@@ -31,6 +31,8 @@ public:
     void onCloseBox();
     void onOkClicked();
     void onDriveChosen();
+    void onFolderOpened();
+    void onFolderRefused(const runtime::Failure &failure);
 };
 
 } // namespace forms

@@ -26,6 +26,10 @@ MainWindow::MainWindow(Windows &windows) : Window(windows, windowLook)
     clearButton->setToolTip(permanently);
     clearButton->setAccessibleDescription(permanently);
     takeWhileWaiting(abortButton);
+    connect(clearingTimer, &Timer::enabledChanged, fileList, &FileList::setRunning);
+    // A run changes these on every tick: a screen reader hears them a few times a second.
+    for (QWidget *control : std::initializer_list<QWidget *>{currentFileBox, countLine, progressBar, fileList})
+        paceChanges(control);
 }
 
 QString MainWindow::countText(int count)
@@ -38,9 +42,16 @@ Status MainWindow::writeCountLine()
     return countLine->setCaption(countText(fileList->count()));
 }
 
+// The folder where it really is, and where its drive's driver hides the DOS attributes, a note
+// that its hidden, system and read-only files cannot be told apart.
 Status MainWindow::writePathLine()
 {
-    return pathLine->setCaption(fileList->pathText());
+    if (Status written = pathLine->setCaption(fileList->pathText()); !written)
+        return written;
+    return pathLine->setNote(
+        fileList->folder().dosAttributesUnshown()
+            ? QStringLiteral("this drive's driver does not show hidden, system or read-only attributes")
+            : QString());
 }
 
 Status MainWindow::progressForNewFolder()
@@ -134,7 +145,17 @@ Status MainWindow::loadFolder(std::initializer_list<Statement> listing)
         [this] { return writeCountLine(); },
         [this] { return writePathLine(); },
         [this] { return progressForNewFolder(); },
+        [this] { return announceLoad(); },
     });
+    return {};
+}
+
+Status MainWindow::announceLoad()
+{
+    const int count = fileList->count();
+    announce(this, QStringLiteral("Loaded %1: %2")
+                       .arg(fileList->pathText(),
+                            count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count)));
     return {};
 }
 

@@ -89,6 +89,8 @@ private:
     // A run's end changes little on the screen; a screen reader is told how it ended.
     runtime::Status reportRunEnd(const Tick &tick, const QByteArray &name);
     runtime::Status reportNotLoaded(const runtime::Failure &failure);
+    // A load changes little that a screen reader reads by itself: it is told the folder and its count.
+    runtime::Status announceLoad();
     runtime::Status writeCountLine();
     runtime::Status writePathLine();
     // A newly loaded folder: the progress value back to 0, the maximum the folder's count.

@@ -3,11 +3,13 @@
 #include "forms/mainwindow.h"
 #include "forms/windows.h"
 #include "fs/filesystem.h"
+#include "runtime/accessibility.h"
 #include "runtime/inputgate.h"
 #include "runtime/messagebox.h"
 #include "runtime/worker.h"
 
 #include <QMap>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -18,6 +20,8 @@ using namespace runtime;
 RetryWindow::RetryWindow(Windows &windows) : Window(windows, windowLook)
 {
     takeWhileWaiting(closeButton);
+    // The run works in the main window's list of the folder, which holds the folder while it goes on.
+    connect(retryTimer, &Timer::enabledChanged, windows.main.touch().fileList, &FileList::setRunning);
 }
 
 // Load (no trapping): starts the retry run, then takes the main window's icon.
@@ -29,6 +33,9 @@ void RetryWindow::onLoad()
     });
     if (retryTimer->enabled())
         windows().desktopRun.started();
+    // Once it is shown: the run starts at once and changes the main window's controls on every
+    // tick, so a screen reader is told that this window opened.
+    QTimer::singleShot(0, this, [this] { announce(this, windowTitle()); });
 }
 
 // "Close" (no trapping); the close box does the same. A run still going ends here, silently.

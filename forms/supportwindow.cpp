@@ -32,6 +32,9 @@ SupportWindow::SupportWindow(Windows &windows) : Window(windows, windowLook)
     (void)hostNameLabel->setCaption(QString::fromLatin1(HostName));
     hostNameLabel->setAutoFillBackground(true);
     placeHostName();
+    // A screen reader reads the text with the host name where it is drawn, not the spaces under it.
+    newCopyText->setAccessibleName(newCopyCaption().replace(
+        QString(25, QLatin1Char(' ')), QLatin1Char(' ') + QString::fromLatin1(HostName) + QLatin1Char(' ')));
 }
 
 // The host name lies over the run of 25 spaces between "From" and "And", measured in the font in

@@ -1,7 +1,10 @@
 #include "fs/dosattributes.h"
 
+#include "fs/descriptor.h"
 #include "fs/platform.h"
 
+#include <QFile>
+#include <QList>
 #include <QString>
 #include <QtEndian>
 
@@ -13,6 +16,8 @@
 #include <linux/magic.h>
 #include <linux/msdos_fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -75,17 +80,16 @@ std::optional<quint32> wordOf(const QByteArray &value, bool bigEndian)
 
 Result<DosAttributes> readFat(int folderFd, const char *name)
 {
-    const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    const Descriptor file(::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.isOpen()) {
         // O_NOFOLLOW refuses a link with ELOOP; FAT has none of its own to carry attributes.
         if (errno == ELOOP)
             return DosAttributes{};
         return Status::fromErrno(operation(), errno);
     }
     quint32 word = 0;
-    const int result = ::ioctl(fd, FAT_IOCTL_GET_ATTRIBUTES, &word);
+    const int result = ::ioctl(file.get(), FAT_IOCTL_GET_ATTRIBUTES, &word);
     const int error = errno;
-    ::close(fd);
     if (result != 0)
         return meansNoAttributes(error) ? Result<DosAttributes>(DosAttributes{})
                                         : Result<DosAttributes>(Status::fromErrno(operation(), error));
@@ -152,6 +156,47 @@ DosSource dosSourceOf(int folderFd)
     default:
         return DosSource::None;
     }
+}
+
+bool servesDosVolume(const QByteArray &type, const QByteArray &source)
+{
+    static const QList<QByteArray> drivers = {"fusefat",    "vfat", "fat",     "msdos",      "exfat",
+                                              "exfat-fuse", "ntfs", "ntfs-3g", "lowntfs-3g", "ntfsfs"};
+    const qsizetype dot = type.indexOf('.');
+    const QByteArray kind = dot < 0 ? type : type.left(dot);
+    if (kind != "fuse" && kind != "fuseblk")
+        return false;
+    return (dot >= 0 && drivers.contains(type.mid(dot + 1))) || drivers.contains(source);
+}
+
+bool dosAttributesUnshown(int folderFd, DosSource source)
+{
+    if (source == DosSource::FatIoctl) {
+        quint32 word = 0;
+        return ::ioctl(folderFd, FAT_IOCTL_GET_ATTRIBUTES, &word) != 0 && meansNoAttributes(errno);
+    }
+    struct statfs info
+    {
+    };
+    struct stat st
+    {
+    };
+    if (source != DosSource::None || ::fstatfs(folderFd, &info) != 0 || quint32(info.f_type) != FUSE_SUPER_MAGIC ||
+        ::fstat(folderFd, &st) != 0)
+        return false;
+    // The mount is found by its device number: mountinfo's third field, "major:minor".
+    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray device = QByteArray::number(major(st.st_dev)) + ':' + QByteArray::number(minor(st.st_dev));
+    for (const QByteArray &line : mounts.readAll().split('\n')) {
+        // id parent major:minor root mount-point options [optional fields] - type source super-options
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype dash = fields.indexOf(QByteArray("-"));
+        if (fields.size() > 2 && fields[2] == device && dash > 0 && dash + 2 < fields.size())
+            return servesDosVolume(fields[dash + 1], fields[dash + 2]);
+    }
+    return false;
 }
 
 Result<DosAttributes> readDosAttributes(int folderFd, const char *name, DosSource source)

@@ -37,6 +37,16 @@ enum class DosSource
 // the NTFS attribute, since ntfs-3g reports only FUSE's magic and no type of its own.
 DosSource dosSourceOf(int folderFd);
 
+// Whether the open folder lies on a FAT, exFAT or NTFS volume whose driver shows none of the DOS
+// attributes (a FUSE driver such as fusefat, or a kernel driver without the attribute ioctl), so
+// that the files' hidden, system and read-only attributes cannot be known. `source` is what
+// dosSourceOf gave for it.
+bool dosAttributesUnshown(int folderFd, DosSource source);
+
+// Whether a FUSE mount serves a volume of the FAT, exFAT or NTFS family, by the type and source
+// that /proc/self/mountinfo gives it ("fuse.fusefat", "fuseblk.exfat", ...).
+bool servesDosVolume(const QByteArray &type, const QByteArray &source);
+
 // The attributes of one entry of the open folder, the entry itself and never what a link leads
 // to. An entry without DOS attributes reads as all false: every entry where the source is None
 // (no system call is made then), a link on FAT, an entry that carries no attribute value, or a

@@ -1,5 +1,6 @@
 #include "fs/filesystem.h"
 
+#include "fs/folderpath.h"
 #include "fs/platform.h"
 
 #include <cerrno>
@@ -21,23 +22,6 @@ QString op(const char *what)
 {
     return QString::fromLatin1(what);
 }
-
-class Fd
-{
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 enum class Kind
 {
@@ -113,7 +97,7 @@ bool isListedFile(int dirFd, const DirEntry &entry, bool includeHidden, DosSourc
 // it lies in the batch.
 template <class Keep, class Sink> Status readFolder(int folderFd, Keep keep, Sink &reading)
 {
-    const Fd fd(::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor fd(::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0)
         return Status::fromErrno(op("read folder"), errno);
     thread_local std::vector<char> batch(256 * 1024);
@@ -154,6 +138,14 @@ bool sameFolder(const struct stat &st, dev_t device, ino_t inode)
 Status noLongerAtPath(const QString &operation)
 {
     return Status::refuse(operation, Refusal::NoLongerAtPath);
+}
+
+// A loaded folder's path that no longer leads to a folder: the folder is not where it was. Any
+// other failure keeps the system's own reason.
+Status whyNotReached(const Status &failed, const QString &operation)
+{
+    const int error = failed.failure().error;
+    return error == ENOENT || error == ENOTDIR ? noLongerAtPath(operation) : failed;
 }
 
 } // namespace
@@ -203,79 +195,92 @@ Result<QByteArray> folderFromText(const QByteArray &typed)
     return withoutTrailingSeparators(path);
 }
 
-OpenFolder::~OpenFolder()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
-OpenFolder::OpenFolder(OpenFolder &&other) noexcept
-    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)), m_device(other.m_device),
-      m_inode(other.m_inode), m_root(other.m_root), m_dos(other.m_dos)
-{
-}
-
-OpenFolder &OpenFolder::operator=(OpenFolder &&other) noexcept
-{
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_path = std::move(other.m_path);
-        m_fd = std::exchange(other.m_fd, -1);
-        m_device = other.m_device;
-        m_inode = other.m_inode;
-        m_root = other.m_root;
-        m_dos = other.m_dos;
-    }
-    return *this;
-}
-
 Result<OpenFolder> OpenFolder::open(const QByteArray &path)
 {
     const QString operation = op("read folder");
-    if (path.isEmpty())
-        return Status::fromErrno(operation, ENOENT);
-    OpenFolder folder;
-    folder.m_fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder.m_fd < 0)
-        return Status::fromErrno(operation, errno);
+    auto reached = reachFolder(path, operation);
+    if (!reached)
+        return reached.status();
+    const auto readable = openForReading(reached.value(), operation);
+    if (!readable)
+        return readable.status();
+    const int fd = readable.value().get();
     struct stat st
     {
     };
-    if (::fstat(folder.m_fd, &st) != 0)
+    if (::fstat(fd, &st) != 0)
         return Status::fromErrno(operation, errno);
-    folder.m_path = path;
+    OpenFolder folder;
+    folder.m_path = reached.value().path;
     folder.m_device = st.st_dev;
     folder.m_inode = st.st_ino;
+    folder.m_loaded = true;
     struct stat root
     {
     };
     folder.m_root = ::stat("/", &root) == 0 && sameFolder(root, st.st_dev, st.st_ino);
-    folder.m_dos = dosSourceOf(folder.m_fd);
+    folder.m_dos = dosSourceOf(fd);
+    folder.m_dosUnshown = fs::dosAttributesUnshown(fd, folder.m_dos);
     return folder;
+}
+
+bool OpenFolder::isThisFolder(int fd) const
+{
+    struct stat st
+    {
+    };
+    return ::fstat(fd, &st) == 0 && sameFolder(st, m_device, m_inode);
+}
+
+Result<std::shared_ptr<const Descriptor>> OpenFolder::reach(const QString &operation) const
+{
+    if (!m_loaded)
+        return Status::refuse(operation, Refusal::NoFolderLoaded);
+    if (m_held) {
+        // A run works through the held descriptor, never through the path: the path is only asked
+        // whether it still leads here, in one call.
+        struct stat st
+        {
+        };
+        if (::stat(m_path.constData(), &st) != 0)
+            return whyNotReached(Status::fromErrno(operation, errno), operation);
+        if (!sameFolder(st, m_device, m_inode))
+            return noLongerAtPath(operation);
+        return m_held;
+    }
+    const auto reached = reachFolder(m_path, operation);
+    if (!reached)
+        return whyNotReached(reached.status(), operation);
+    if (!isThisFolder(reached.value().folder.get()))
+        return noLongerAtPath(operation);
+    auto readable = openForReading(reached.value(), operation);
+    if (!readable)
+        return readable.status();
+    return std::make_shared<const Descriptor>(std::move(readable).value());
+}
+
+Status OpenFolder::hold()
+{
+    auto folder = reach(op("read folder"));
+    if (!folder)
+        return folder.status();
+    m_held = std::move(folder).value();
+    return {};
 }
 
 Status OpenFolder::checkStillAtPath() const
 {
-    const QString operation = op("read folder");
-    if (!isOpen())
-        return Status::refuse(operation, Refusal::NoFolderLoaded);
-    struct stat st
-    {
-    };
-    if (::stat(m_path.constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? noLongerAtPath(operation) : Status::fromErrno(operation, errno);
-    if (!sameFolder(st, m_device, m_inode))
-        return noLongerAtPath(operation);
-    return {};
+    const auto folder = reach(op("read folder"));
+    return folder ? Status{} : folder.status();
 }
 
 Status OpenFolder::checkReadable() const
 {
-    if (Status here = checkStillAtPath(); !here)
-        return here;
-    const Fd again(::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (again.get() < 0)
+    const auto folder = reach(op("read folder"));
+    if (!folder)
+        return folder.status();
+    const Descriptor again(::openat(folder.value()->get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!again.isOpen())
         return Status::fromErrno(op("read folder"), errno);
     return {};
 }
@@ -310,15 +315,16 @@ Result<FolderNames> OpenFolder::readFiles(bool includeHidden) const
 Status OpenFolder::readFiles(bool includeHidden, FolderNames &names, KnownAttributes &known) const
 {
     names.clear();
-    if (Status here = checkStillAtPath(); !here)
-        return here;
+    const auto folder = reach(op("read folder"));
+    if (!folder)
+        return folder.status();
     if (m_root)
         return {};
     known.startReading();
     const auto keep = [&known, includeHidden, dos = m_dos](int fd, const DirEntry &entry) {
         return isListedFile(fd, entry, includeHidden, dos, known);
     };
-    if (Status read = readFolder(m_fd, keep, names); !read) {
+    if (Status read = readFolder(folder.value()->get(), keep, names); !read) {
         names.clear();
         return read;
     }
@@ -373,6 +379,26 @@ Status folderRefusal(int folderFd, const QString &operation)
     return {};
 }
 
+bool isSticky(int folderFd)
+{
+    struct stat folder
+    {
+    };
+    return ::fstat(folderFd, &folder) == 0 && (folder.st_mode & S_ISVTX);
+}
+
+// A sticky folder (as /tmp is) lets a file be deleted only by the file's owner, the folder's owner
+// or root: the kernel refuses anyone else, and would have it read as "not permitted".
+bool ownersOnly(int folderFd, uid_t fileOwner)
+{
+    struct stat folder
+    {
+    };
+    const uid_t user = ::geteuid();
+    return user != 0 && user != fileOwner && ::fstat(folderFd, &folder) == 0 && (folder.st_mode & S_ISVTX) &&
+           folder.st_uid != user;
+}
+
 } // namespace
 
 Status OpenFolder::deleteFile(const QByteArray &name) const
@@ -385,16 +411,18 @@ Status OpenFolder::deleteFile(const QByteArray &name) const
         return Status::refuse(operation, Refusal::SystemFile);
     if (isHiddenName(name))
         return Status::refuse(operation, Refusal::Hidden);
-    if (Status here = checkStillAtPath(); !here)
-        return Status::refuse(operation, here.failure().refusal);
+    const auto folder = reach(operation);
+    if (!folder)
+        return folder.status();
+    const int fd = folder.value()->get();
 
     // Look at the entry again just before removing it, relative to the open folder and without
     // following a link: it may have changed since the folder was listed.
     struct statx stx
     {
     };
-    if (::statx(m_fd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MODE, &stx) !=
-        0)
+    if (::statx(fd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MODE | STATX_UID,
+                &stx) != 0)
         return errno == ENOENT ? Status{} : Status::fromErrno(operation, errno);
     const bool link = S_ISLNK(stx.stx_mode);
     if (S_ISDIR(stx.stx_mode))
@@ -405,9 +433,9 @@ Status OpenFolder::deleteFile(const QByteArray &name) const
     struct stat target
     {
     };
-    if (link && ::fstatat(m_fd, name.constData(), &target, 0) == 0 && S_ISDIR(target.st_mode))
+    if (link && ::fstatat(fd, name.constData(), &target, 0) == 0 && S_ISDIR(target.st_mode))
         return Status::refuse(operation, Refusal::IsFolder);
-    const auto dos = readDosAttributes(m_fd, name.constData(), m_dos);
+    const auto dos = readDosAttributes(fd, name.constData(), m_dos);
     if (!dos) {
         const int error = dos.status().failure().error;
         return error == ENOENT ? Status{} : Status::fromErrno(operation, error);
@@ -417,34 +445,65 @@ Status OpenFolder::deleteFile(const QByteArray &name) const
         return Status::refuse(operation, Refusal::SystemAttribute);
     if (dos.value().hidden)
         return Status::refuse(operation, Refusal::HiddenAttribute);
-    if (Status folder = folderRefusal(m_fd, operation); !folder)
-        return folder;
+    if (Status refused = folderRefusal(fd, operation); !refused)
+        return refused;
     if (dos.value().readOnly)
         return Status::refuse(operation, Refusal::ReadOnlyAttribute);
     if (stx.stx_attributes & STATX_ATTR_IMMUTABLE)
         return Status::refuse(operation, Refusal::Immutable);
     if (stx.stx_attributes & STATX_ATTR_APPEND)
         return Status::refuse(operation, Refusal::AppendOnly);
+    if (ownersOnly(fd, stx.stx_uid))
+        return Status::refuse(operation, Refusal::OwnersOnlyFolder);
     // A link carries no permissions of its own; for a file, no write bit at all means read-only
     // for everyone, root included, and otherwise the running user must be able to write it.
     if (!link) {
         if ((stx.stx_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             return Status::refuse(operation, Refusal::ReadOnly);
-        if (::faccessat(m_fd, name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+        if (::faccessat(fd, name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) // gone since the look: as good as deleted
+                return {};
             return errno == EROFS ? Status::refuse(operation, Refusal::ReadOnlyFileSystem)
                                   : Status::refuse(operation, Refusal::ReadOnly);
+        }
     }
 
     // Without AT_REMOVEDIR a name that has become a folder since the look is refused by the system.
-    if (::unlinkat(m_fd, name.constData(), 0) != 0)
-        return errno == ENOENT ? Status{} : Status::fromErrno(operation, errno);
+    if (::unlinkat(fd, name.constData(), 0) != 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return {};
+        if (error == EPERM && isSticky(fd))
+            return Status::refuse(operation, Refusal::OwnersOnlyFolder);
+        return Status::fromErrno(operation, error);
+    }
     return {};
 }
+
+namespace {
+
+bool holdsOnlyHiddenEntries(int folderFd)
+{
+    bool any = false, onlyHidden = true;
+    Listing unused;
+    Listing::Reading reading(unused);
+    (void)readFolder(
+        folderFd,
+        [&](int, const DirEntry &entry) {
+            any = true;
+            onlyHidden = onlyHidden && isHiddenName(entry.name);
+            return false;
+        },
+        reading);
+    return any && onlyHidden;
+}
+
+} // namespace
 
 Status OpenFolder::remove() const
 {
     const QString operation = op("remove folder");
-    if (!isOpen())
+    if (!m_loaded)
         return Status::refuse(operation, Refusal::NoFolderLoaded);
     if (m_root)
         return Status::refuse(operation, Refusal::MountPoint);
@@ -456,13 +515,14 @@ Status OpenFolder::remove() const
 
     // The folder is removed by its name in the folder that holds it, once that name is seen to be
     // this very folder; a link standing at the path is not followed (nor removed).
-    const Fd holder(::open(parent.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (holder.get() < 0)
-        return errno == ENOENT ? noLongerAtPath(operation) : Status::fromErrno(operation, errno);
+    const auto holder = reachFolder(parent, operation);
+    if (!holder)
+        return whyNotReached(holder.status(), operation);
+    const int holderFd = holder.value().folder.get();
     struct stat st
     {
     };
-    if (::fstatat(holder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(holderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? noLongerAtPath(operation) : Status::fromErrno(operation, errno);
     if (S_ISLNK(st.st_mode))
         return Status::fromErrno(operation, ENOTDIR);
@@ -471,31 +531,18 @@ Status OpenFolder::remove() const
     struct stat above
     {
     };
-    if (::fstat(holder.get(), &above) == 0 && above.st_dev != m_device)
+    if (::fstat(holderFd, &above) == 0 && above.st_dev != m_device)
         return Status::refuse(operation, Refusal::MountPoint);
-    if (::unlinkat(holder.get(), name.constData(), AT_REMOVEDIR) != 0) {
+    if (::unlinkat(holderFd, name.constData(), AT_REMOVEDIR) != 0) {
         const int error = errno;
-        if ((error == ENOTEMPTY || error == EEXIST) && holdsOnlyHiddenEntries())
-            return Status::refuse(operation, Refusal::HoldsHiddenFiles);
+        if (error == ENOTEMPTY || error == EEXIST) {
+            const auto folder = reach(operation);
+            if (folder && holdsOnlyHiddenEntries(folder.value()->get()))
+                return Status::refuse(operation, Refusal::HoldsHiddenFiles);
+        }
         return Status::fromErrno(operation, error);
     }
     return {};
-}
-
-bool OpenFolder::holdsOnlyHiddenEntries() const
-{
-    bool any = false, onlyHidden = true;
-    Listing unused;
-    Listing::Reading reading(unused);
-    (void)readFolder(
-        m_fd,
-        [&](int, const DirEntry &entry) {
-            any = true;
-            onlyHidden = onlyHidden && isHiddenName(entry.name);
-            return false;
-        },
-        reading);
-    return any && onlyHidden;
 }
 
 Result<std::vector<Entry>> listFiles(const QByteArray &folder, bool includeHidden)
@@ -508,25 +555,36 @@ Result<std::vector<Entry>> listFiles(const QByteArray &folder, bool includeHidde
 
 Result<std::vector<Entry>> listSubfolders(const QByteArray &folder)
 {
-    if (folder.isEmpty())
-        return Status::fromErrno(op("read folder"), ENOENT);
-    const Fd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return Status::fromErrno(op("read folder"), errno);
+    const QString operation = op("read folder");
+    const auto reached = reachFolder(folder, operation);
+    if (!reached)
+        return reached.status();
+    const auto fd = openForReading(reached.value(), operation);
+    if (!fd)
+        return fd.status();
     Listing listing;
     Listing::Reading reading(listing);
     const auto keep = [](int dirFd, const DirEntry &entry) { return kindOf(dirFd, entry) == Kind::Folder; };
-    if (Status read = readFolder(fd.get(), keep, reading); !read)
+    if (Status read = readFolder(fd.value().get(), keep, reading); !read)
         return read;
     if (auto done = reading.finish(); !done)
         return done.status();
     return entriesOf(listing);
 }
 
+Result<QByteArray> realFolderPath(const QByteArray &path)
+{
+    auto reached = reachFolder(path, op("open folder"));
+    if (!reached)
+        return reached.status();
+    return std::move(reached).value().path;
+}
+
 bool isReadableFolder(const QByteArray &path)
 {
-    const Fd fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return fd.get() >= 0;
+    const QString operation = op("read folder");
+    const auto reached = reachFolder(path, operation);
+    return reached && openForReading(reached.value(), operation).ok();
 }
 
 } // namespace runtime::fs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fs/descriptor.h"
 #include "fs/dosattributes.h"
 #include "fs/listing.h"
 #include "fs/status.h"
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <sys/types.h>
@@ -58,10 +60,16 @@ private:
 // reading where the two agree. Only memory is touched: the file system's part is done.
 Result<RowChanges> relist(Listing &listing, const FolderNames &names);
 
-// One folder, held open from the moment it is loaded. Every reading and every delete goes through
-// the open folder, never through its path again: were the path to lead elsewhere later (the folder
-// renamed away, a link or another folder put in its place), nothing of that other folder is read
-// or touched, and the next step says the folder is no longer at its path.
+// One loaded folder. Loading finds it by its path (links followed only as reachFolder follows
+// them) and keeps which folder it is, its device and inode, and its real path; it holds no
+// descriptor, so the drive it is on can be unmounted while nothing is done in it. Every reading and
+// every delete opens it again by that path and goes on only when the path still leads to this very
+// folder, device and inode alike: were the path to lead elsewhere (the folder renamed away, a link
+// or another folder put in its place, another drive mounted there), nothing of that other folder is
+// read or touched, and the step says the folder is no longer at its path. For a run, hold() keeps
+// the folder open until release(); the path is still checked before every step.
+//
+// Copies share what is held, which stays open until the last copy lets it go.
 //
 // The entries directly in the root folder stand for the system's own files: never listed, never
 // deleted.
@@ -70,18 +78,22 @@ class OpenFolder
 public:
     // No folder: every operation fails.
     OpenFolder() = default;
-    ~OpenFolder();
-    OpenFolder(OpenFolder &&other) noexcept;
-    OpenFolder &operator=(OpenFolder &&other) noexcept;
-    OpenFolder(const OpenFolder &) = delete;
-    OpenFolder &operator=(const OpenFolder &) = delete;
 
-    // A folder that does not exist or cannot be read cannot be opened.
+    // A folder that does not exist or cannot be read cannot be loaded.
     static Result<OpenFolder> open(const QByteArray &path);
 
-    bool isOpen() const { return m_fd >= 0; }
+    bool isLoaded() const { return m_loaded; }
+    // Where the folder really is, resolved through every link on the way.
     const QByteArray &path() const { return m_path; }
     bool isRoot() const { return m_root; }
+    // The folder's file system is of the FAT, exFAT or NTFS family, but its driver does not show
+    // the DOS attributes: its hidden, system and read-only files read as plain files.
+    bool dosAttributesUnshown() const { return m_dosUnshown; }
+
+    // Opens the folder again, when its path still leads to it, and keeps it open until release().
+    Status hold();
+    void release() { m_held.reset(); }
+    bool isHeld() const { return m_held != nullptr; }
 
     // Fails unless the path still leads to this folder.
     Status checkStillAtPath() const;
@@ -104,8 +116,9 @@ public:
     // folder is never removed. It refuses, removing nothing, a name that is empty or not a single
     // name, a file that is hidden, a system file, not a regular file or link, read-only (for root
     // too), immutable or append-only, one whose DOS attributes say hidden, system or read-only,
-    // and whatever the system itself refuses. A name that is no
-    // longer in the folder counts as removed: something else was quicker.
+    // another user's file in a folder that lets only a file's owner delete it, and whatever the
+    // system itself refuses. A name that is no longer in the folder counts as removed: something
+    // else was quicker.
     Status deleteFile(const QByteArray &name) const;
 
     // Removes this folder, when empty, from the folder that holds it; never recursive, and never
@@ -113,14 +126,19 @@ public:
     Status remove() const;
 
 private:
-    bool holdsOnlyHiddenEntries() const;
+    // The folder for one step, opened for reading: the held descriptor, or one opened again by the
+    // path; either only once the path is seen to lead to this very folder.
+    Result<std::shared_ptr<const Descriptor>> reach(const QString &operation) const;
+    bool isThisFolder(int fd) const;
 
     QByteArray m_path;
-    int m_fd = -1;
     dev_t m_device = 0;
     ino_t m_inode = 0;
+    bool m_loaded = false;
     bool m_root = false;
+    bool m_dosUnshown = false;
     DosSource m_dos = DosSource::None;
+    std::shared_ptr<const Descriptor> m_held;
 };
 
 // Opens a folder and lists it once.
@@ -129,6 +147,8 @@ Result<std::vector<Entry>> listFiles(const QByteArray &folder, bool includeHidde
 // The subfolders of a folder, sorted, links to folders included.
 Result<std::vector<Entry>> listSubfolders(const QByteArray &folder);
 
+// Where a folder really is (reachFolder's rules), when it is a folder.
+Result<QByteArray> realFolderPath(const QByteArray &path);
 bool isReadableFolder(const QByteArray &path);
 
 } // namespace runtime::fs

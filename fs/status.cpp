@@ -50,6 +50,10 @@ QString words(Refusal refusal)
         return QStringLiteral("the folder still holds hidden files");
     case Refusal::MountPoint:
         return QStringLiteral("the folder is a mount point in use");
+    case Refusal::LinkOfAnotherUser:
+        return QStringLiteral("the path passes through a link owned by another user");
+    case Refusal::OwnersOnlyFolder:
+        return QStringLiteral("the folder lets only a file's owner delete it");
     }
     return {};
 }

@@ -31,6 +31,8 @@ enum class Refusal
     NoFolderLoaded,
     HoldsHiddenFiles,
     MountPoint,
+    LinkOfAnotherUser,
+    OwnersOnlyFolder,
 };
 
 // Why one operation failed: what was attempted and why, as a refusal of our own, an errno value,

@@ -4,14 +4,226 @@
 #include "runtime/filelist.h"
 #include "runtime/filelistaccessible.h"
 #include "runtime/focusmark.h"
+#include "runtime/folderlist.h"
 #include "runtime/form.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
+
+#include <vector>
 
 namespace runtime {
 
 namespace {
+
+// The update handler that was there before the pacer's, to which the pacer sends what it lets pass.
+QAccessible::UpdateHandler nextHandler = nullptr;
+void pacedUpdate(QAccessibleEvent *event);
+
+// Sends one event on past the pacer: to the handler behind it, or to the platform, for which the
+// pacer's handler stands aside.
+void forward(QAccessibleEvent *event)
+{
+    if (nextHandler) {
+        nextHandler(event);
+        return;
+    }
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(installed);
+}
+
+enum class Change
+{
+    None,
+    Name,
+    Description,
+    Text,
+    Caret,
+    Value,
+    Rows
+};
+
+Change changeOf(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::NameChanged:
+        return Change::Name;
+    case QAccessible::DescriptionChanged:
+        return Change::Description;
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+        return Change::Text;
+    case QAccessible::TextCaretMoved:
+        return Change::Caret;
+    case QAccessible::ValueChanged:
+        return Change::Value;
+    case QAccessible::TableModelChanged:
+        return Change::Rows;
+    default:
+        return Change::None;
+    }
+}
+
+QString textOf(QWidget *control)
+{
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(control)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+// Holds back the changes of the paced controls that follow one another within a period, and at
+// the period's end reports each control's state as it is then, once per kind of change.
+class Pacer : public QObject
+{
+public:
+    explicit Pacer(QObject *parent) : QObject(parent)
+    {
+        m_period.setInterval(PacePeriodMs);
+        connect(&m_period, &QTimer::timeout, this, [this] {
+            if (!sendHeld())
+                m_period.stop(); // a quiet period: the next change goes at once
+        });
+    }
+
+    void add(QWidget *control) { m_controls.push_back({control, {}, textOf(control)}); }
+    void setPeriod(int ms) { m_period.setInterval(ms); }
+
+    void take(QAccessibleEvent *event)
+    {
+        const Change change = changeOf(event->type());
+        if (event->type() == QAccessible::ObjectDestroyed && !event->object()) {
+            takeGoneItem(event);
+            return;
+        }
+        Paced *paced = change == Change::None || !event->object() ? nullptr : find(event->object());
+        if (!paced) {
+            forward(event);
+            return;
+        }
+        if (m_period.isActive()) {
+            paced->held[int(change)] = true;
+            return;
+        }
+        forward(event);
+        if (change == Change::Text)
+            paced->toldText = textOf(paced->control);
+        m_period.start();
+    }
+
+    // An item of a paced list whose row went: told at once after a quiet period; within one, not
+    // told, and the list's rows reported as changed at the period's end, so that a reader that
+    // made many items is not sent one event per row removed.
+    void takeGoneItem(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *item = event->accessibleInterface();
+        QAccessibleInterface *owner = item ? item->parent() : nullptr;
+        Paced *paced = owner ? find(owner->object()) : nullptr;
+        if (!paced) {
+            forward(event);
+        } else if (m_period.isActive()) {
+            paced->held[int(Change::Rows)] = true;
+        } else {
+            forward(event);
+            m_period.start();
+        }
+    }
+
+    bool sendHeld()
+    {
+        std::erase_if(m_controls, [](const Paced &paced) { return paced.control.isNull(); });
+        bool sent = false;
+        for (Paced &paced : m_controls)
+            sent = report(paced) || sent;
+        return sent;
+    }
+
+private:
+    struct Paced
+    {
+        QPointer<QWidget> control;
+        bool held[int(Change::Rows) + 1] = {};
+        QString toldText; // the text a reader was last told, which a held text change replaced
+    };
+
+    Paced *find(QObject *object)
+    {
+        if (!object)
+            return nullptr;
+        for (Paced &paced : m_controls) {
+            if (paced.control == object)
+                return &paced;
+        }
+        return nullptr;
+    }
+
+    bool report(Paced &paced)
+    {
+        QWidget *control = paced.control;
+        bool sent = false;
+        const auto held = [&](Change change) {
+            const bool was = paced.held[int(change)];
+            paced.held[int(change)] = false;
+            sent = sent || was;
+            return was;
+        };
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+        for (const Change change : {Change::Name, Change::Description}) {
+            if (held(change)) {
+                QAccessibleEvent event(control, change == Change::Name ? QAccessible::NameChanged
+                                                                       : QAccessible::DescriptionChanged);
+                forward(&event);
+            }
+        }
+        if (held(Change::Text)) {
+            const QString now = textOf(control);
+            if (now != paced.toldText) {
+                QAccessibleTextUpdateEvent event(control, 0, paced.toldText, now);
+                forward(&event);
+                paced.toldText = now;
+            }
+        }
+        if (held(Change::Caret) && iface->textInterface()) {
+            QAccessibleTextCursorEvent event(control, iface->textInterface()->cursorPosition());
+            forward(&event);
+        }
+        if (held(Change::Value) && iface->valueInterface()) {
+            QAccessibleValueChangeEvent event(control, iface->valueInterface()->currentValue());
+            forward(&event);
+        }
+        if (held(Change::Rows)) {
+            QAccessibleTableModelChangeEvent event(control, QAccessibleTableModelChangeEvent::ModelReset);
+            forward(&event);
+        }
+        return sent;
+    }
+
+    std::vector<Paced> m_controls;
+    QTimer m_period;
+};
+
+// Made with the application, on first use.
+Pacer *pacer()
+{
+    static QPointer<Pacer> made;
+    if (!made && QCoreApplication::instance())
+        made = new Pacer(QCoreApplication::instance());
+    return made;
+}
+
+void pacedUpdate(QAccessibleEvent *event)
+{
+    // Without a listener Qt drops the event; so does the pacer, at no cost to a run.
+    if (!nextHandler && !QAccessible::isActive())
+        return;
+    if (Pacer *paced = pacer())
+        paced->take(event);
+    else
+        forward(event);
+}
 
 // A window's notification: no widget of its own, a child of the window's interface that appears
 // each time something is announced.
@@ -80,6 +292,7 @@ public:
 
     void announce(const QString &text)
     {
+        sendHeldChanges();
         const bool created = !m_notice;
         if (created)
             m_notice = QAccessible::registerAccessibleInterface(new Notice(widget()));
@@ -87,10 +300,14 @@ public:
         notice->setText(text);
         if (created) {
             QAccessibleEvent added(notice, QAccessible::ObjectCreated);
-            QAccessible::updateAccessibility(&added);
+            tell(&added);
+        } else {
+            // Shown again from hidden: a reader takes the same change twice in a row for one.
+            QAccessibleEvent hidden(notice, QAccessible::ObjectHide);
+            tell(&hidden);
         }
         QAccessibleEvent shown(notice, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
+        tell(&shown);
     }
 
 private:
@@ -140,6 +357,52 @@ private:
     LinkLabel *link() const { return static_cast<LinkLabel *>(widget()); }
 };
 
+// The drive list as a combo box named by its accessible name, its value the chosen drive, which is
+// also its description: Orca reads a combo box's name, role and description. Its one child is the
+// list that drops down, as in Qt's own combo box.
+class DriveListAccessible : public QAccessibleWidget
+{
+public:
+    explicit DriveListAccessible(DriveList *drives) : QAccessibleWidget(drives, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value || (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()))
+            return drives()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(drives()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == drives()->view() ? 0 : -1;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = drives()->view()->isVisible();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            drives()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    DriveList *drives() const { return static_cast<DriveList *>(widget()); }
+};
+
 QAccessibleInterface *programInterface(const QString &, QObject *object)
 {
     // Asked first with the most derived class's name, so a type test answers for every name.
@@ -147,6 +410,8 @@ QAccessibleInterface *programInterface(const QString &, QObject *object)
         return new FileListAccessible(list);
     if (auto *link = qobject_cast<LinkLabel *>(object))
         return new LinkAccessible(link);
+    if (auto *drives = qobject_cast<DriveList *>(object))
+        return new DriveListAccessible(drives);
     if (auto *form = qobject_cast<Form *>(object))
         return new FormAccessible(form);
     return nullptr;
@@ -158,9 +423,34 @@ void installAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(programInterface);
+        nextHandler = QAccessible::installUpdateHandler(pacedUpdate);
         return true;
     }();
     (void)installed;
+}
+
+void paceChanges(QWidget *control)
+{
+    installAccessibility();
+    if (Pacer *paced = pacer())
+        paced->add(control);
+}
+
+void tell(QAccessibleEvent *event)
+{
+    pacedUpdate(event);
+}
+
+void setPacePeriod(int ms)
+{
+    if (Pacer *paced = pacer())
+        paced->setPeriod(ms);
+}
+
+void sendHeldChanges()
+{
+    if (Pacer *paced = pacer())
+        (void)paced->sendHeld();
 }
 
 void announce(QWidget *window, const QString &text)

@@ -42,6 +42,16 @@ Status Label::setCaption(const QString &caption)
     return {};
 }
 
+Status Label::setNote(const QString &note)
+{
+    // A screen reader is told only of a change.
+    if (note == accessibleDescription() && note == toolTip())
+        return {};
+    setToolTip(note);
+    setAccessibleDescription(note);
+    return {};
+}
+
 void Label::layOut(QTextLayout &layout) const
 {
     layout.setText(text());
@@ -254,12 +264,21 @@ Timer::Timer(QObject *parent, int intervalMs) : QObject(parent)
     connect(&m_timer, &QTimer::timeout, this, &Timer::fire);
 }
 
+Timer::~Timer()
+{
+    if (m_timer.isActive())
+        Q_EMIT enabledChanged(false);
+}
+
 Status Timer::setEnabled(bool enabled)
 {
-    if (enabled && !m_timer.isActive())
+    const bool was = m_timer.isActive();
+    if (enabled && !was)
         m_timer.start();
     else if (!enabled)
         m_timer.stop();
+    if (was != m_timer.isActive())
+        Q_EMIT enabledChanged(m_timer.isActive());
     return {};
 }
 

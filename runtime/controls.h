@@ -30,6 +30,9 @@ public:
     bool autoSize() const { return m_autoSize; }
     Status setCaption(const QString &caption);
     QString caption() const { return text(); }
+    // A note on what the label shows, for the pointer's tool tip and for a screen reader; an empty
+    // note takes it away.
+    Status setNote(const QString &note);
 
     // A word-wrapping label lays its caption out itself, so that where a piece of it falls can be
     // measured: a run of spaces can be widened to a given width and then found on its line.
@@ -131,18 +134,21 @@ protected:
 
 // A timer with an interval and an enabled switch. Ticks never pile up, a tick is never started
 // while the previous one is still running or while anything waits for the file system, and none
-// arrives after the timer was disabled.
+// arrives after the timer was disabled. It says when it is switched on or off; a timer destroyed
+// while on says it is off.
 class Timer : public QObject
 {
     Q_OBJECT
 public:
     explicit Timer(QObject *parent, int intervalMs = 1);
+    ~Timer() override;
     Status setEnabled(bool enabled);
     bool enabled() const { return m_timer.isActive(); }
     int interval() const { return m_timer.interval(); }
 
 Q_SIGNALS:
     void timer();
+    void enabledChanged(bool enabled);
 
 private:
     void fire();

@@ -202,7 +202,7 @@ Status FileList::setPath(const QByteArray &folder)
         auto changes = fs::relist(m_listing, m_names);
         if (!changes)
             return changes.status();
-        m_folder = std::move(opened).value();
+        takeFolder(std::move(opened).value());
         m_known = std::move(known);
         display(changes.value(), kept);
         return {};
@@ -210,7 +210,7 @@ Status FileList::setPath(const QByteArray &folder)
     fs::Listing listing;
     if (auto changes = fs::relist(listing, m_names); !changes)
         return changes.status();
-    m_folder = std::move(opened).value();
+    takeFolder(std::move(opened).value());
     m_known = std::move(known);
     const qsizetype before = m_listing.size();
     m_listing = std::move(listing);
@@ -218,6 +218,48 @@ Status FileList::setPath(const QByteArray &folder)
     verticalScrollBar()->setValue(0);
     display({{fs::RowChange::Removed, 0, before}, {fs::RowChange::Inserted, 0, m_listing.size()}}, {});
     return {};
+}
+
+void FileList::takeFolder(fs::OpenFolder folder)
+{
+    // A folder loaded while a run goes on is held by the run's next step.
+    m_folder = std::move(folder);
+}
+
+void FileList::setRunning(bool running)
+{
+    if (running)
+        ++m_runs;
+    else if (m_runs > 0 && --m_runs == 0)
+        releaseAfterRun();
+}
+
+// Lets the folder go once no run goes on. A run that ends during a wait (an abort) may end while a
+// request is using the folder: it is let go once the wait is over.
+void FileList::releaseAfterRun()
+{
+    if (m_runs > 0)
+        return;
+    if (worker::waiting()) {
+        QTimer::singleShot(50, this, &FileList::releaseAfterRun);
+        return;
+    }
+    m_folder.release();
+}
+
+// One step in the loaded folder, on the worker, which alone touches the folder while the request
+// is out. During a run, the first step also opens the folder again and holds it, in the same
+// request; were it gone from its path, nothing is held and the step itself says why.
+template <class Step> auto FileList::inFolder(Step step)
+{
+    const bool holdIt = m_runs > 0 && !m_folder.isHeld();
+    auto result = worker::run([&] {
+        if (holdIt)
+            (void)m_folder.hold();
+        return step(std::as_const(m_folder));
+    });
+    releaseAfterRun();
+    return result;
 }
 
 Status FileList::setPathFromText(const QByteArray &typed)
@@ -249,7 +291,10 @@ Status FileList::refresh()
 Status FileList::reread(bool showHidden)
 {
     const std::optional<Status> ahead = std::exchange(m_readAfterDelete, std::nullopt);
-    if (Status read = ahead && showHidden == m_showHidden ? *ahead : readFiles(m_folder, showHidden, m_known); !read)
+    if (Status read = ahead && showHidden == m_showHidden ? *ahead : inFolder([&](const fs::OpenFolder &folder) {
+            return folder.readFiles(showHidden, m_names, m_known);
+        });
+        !read)
         return read;
     const Anchors kept = anchors();
     auto changes = fs::relist(m_listing, m_names);
@@ -271,10 +316,10 @@ Status FileList::deleteFile(const QByteArray &name)
 {
     m_readAfterDelete.reset();
     Status read;
-    Status deleted = worker::run([&] {
-        Status status = m_folder.deleteFile(name);
+    Status deleted = inFolder([&](const fs::OpenFolder &folder) {
+        Status status = folder.deleteFile(name);
         if (status)
-            read = m_folder.readFiles(m_showHidden, m_names, m_known);
+            read = folder.readFiles(m_showHidden, m_names, m_known);
         return status;
     });
     if (!deleted)
@@ -285,9 +330,9 @@ Status FileList::deleteFile(const QByteArray &name)
     return deleted;
 }
 
-Status FileList::removeFolder() const
+Status FileList::removeFolder()
 {
-    return worker::run([&] { return m_folder.remove(); });
+    return inFolder([](const fs::OpenFolder &folder) { return folder.remove(); });
 }
 
 FileList::Anchors FileList::anchors() const

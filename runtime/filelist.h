@@ -12,9 +12,11 @@
 namespace runtime {
 
 // The list of one folder's files. Setting the path opens and reads the folder at once; a folder
-// that cannot be read leaves the folder and the entries as they were. The list holds the folder it
-// loaded, not only its path: its readings and deletes go to that folder alone. Hidden files are listed only while the
-// hidden-file setting is on, files that are neither regular files nor links never.
+// that cannot be read leaves the folder and the entries as they were. The list knows the folder it
+// loaded, not only its path: its readings and deletes go to that folder alone. It holds the folder
+// open only while a run goes on (setRunning), so that its drive can be unmounted otherwise. Hidden
+// files are listed only while the hidden-file setting is on, files that are neither regular files
+// nor links never.
 //
 // The view draws only the rows in sight and keeps no per-row layout, so a reading of a large
 // folder costs the view nothing beyond the rows that changed. Every reading says which rows it
@@ -36,13 +38,18 @@ public:
     // delete that succeeds reads the folder again in the same request to the file system: the
     // refresh that follows it takes that reading instead of making its own.
     Status deleteFile(const QByteArray &name);
-    Status removeFolder() const;
+    Status removeFolder();
 
     Status setShowHidden(bool on);
     bool showHidden() const { return m_showHidden; }
 
     Status refresh();
     Status focus();
+
+    // A run's timer switched on or off. While a run goes on the folder is held open: the run's
+    // first step opens it again by its path (a folder no longer there is then not held, and the
+    // step says why), and the end of the last run lets it go.
+    void setRunning(bool running);
 
     // The true number of entries: a folder of more than 32,767 files does not wrap.
     int count() const;
@@ -87,6 +94,9 @@ private:
     void setCurrentRow(int row);
     void tellCurrentRow();
     Status readFiles(const fs::OpenFolder &folder, bool showHidden, fs::KnownAttributes &known);
+    void takeFolder(fs::OpenFolder folder);
+    template <class Step> auto inFolder(Step step);
+    void releaseAfterRun();
 
     fs::Listing m_listing;
     // Touched only by requests on the worker: one buffer for every reading's names, and the DOS
@@ -106,7 +116,9 @@ private:
     int m_shownWidth = -1;
 
     int m_current = -1;
+    // While a request is out, only the worker touches it.
     fs::OpenFolder m_folder;
+    int m_runs = 0;
     bool m_showHidden = false;
 };
 

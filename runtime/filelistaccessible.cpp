@@ -1,5 +1,6 @@
 #include "runtime/filelistaccessible.h"
 
+#include "runtime/accessibility.h"
 #include "runtime/filelist.h"
 
 #include <algorithm>
@@ -13,9 +14,13 @@ class FileItemAccessible : public QAccessibleInterface, public QAccessibleTableC
 public:
     FileItemAccessible(FileListAccessible *owner, qint64 key) : m_list(owner->list()), m_owner(owner), m_key(key) {}
 
-    int row() const { return m_owner->rowOf(m_key); }
+    // The owner moves the key with the item's entry; an item whose entry went stands for no row,
+    // and is valid only for the client to be told that it goes.
+    void setKey(qint64 key) { m_key = key; }
+    void leave() { m_leaving = true; }
+    int row() const { return m_leaving ? -1 : m_owner->rowOf(m_key); }
 
-    bool isValid() const override { return !m_list.isNull() && row() >= 0 && row() < m_list->count(); }
+    bool isValid() const override { return !m_list.isNull() && (m_leaving || (row() >= 0 && row() < m_list->count())); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_list.data()); }
@@ -74,7 +79,13 @@ private:
     QPointer<FileList> m_list;
     FileListAccessible *m_owner; // lives as long as the list, and deletes its items first
     qint64 m_key;
+    bool m_leaving = false;
 };
+
+FileItemAccessible *itemOf(QAccessible::Id id)
+{
+    return static_cast<FileItemAccessible *>(QAccessible::accessibleInterface(id));
+}
 
 } // namespace
 
@@ -177,8 +188,10 @@ void FileListAccessible::shiftFrom(int row, int by)
     // Keys at and below `row` move by `by`; the ones above stay.
     auto from = m_items.lower_bound(row + m_shift);
     std::map<qint64, QAccessible::Id> moved;
-    for (auto item = from; item != m_items.end(); ++item)
+    for (auto item = from; item != m_items.end(); ++item) {
         moved.emplace_hint(moved.end(), item->first + by, item->second);
+        itemOf(item->second)->setKey(item->first + by);
+    }
     m_items.erase(from, m_items.end());
     m_items.merge(moved);
 }
@@ -192,10 +205,9 @@ void FileListAccessible::rowsRemoved(int first, int last)
         gone.push_back(item->second);
     m_items.erase(begin, end);
     for (const QAccessible::Id id : gone) {
-        if (QAccessible::isActive()) {
-            QAccessibleEvent event(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
-            QAccessible::updateAccessibility(&event);
-        }
+        itemOf(id)->leave();
+        QAccessibleEvent event(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+        tell(&event);
         QAccessible::deleteAccessibleInterface(id);
     }
     const int count = last - first + 1;
@@ -218,12 +230,10 @@ void FileListAccessible::rowsInserted(int first, int last)
 
 void FileListAccessible::tellModelChange(int type, int first, int last)
 {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleTableModelChangeEvent event(list(), QAccessibleTableModelChangeEvent::ModelChangeType(type));
     event.setFirstRow(first);
     event.setLastRow(last);
-    QAccessible::updateAccessibility(&event);
+    tell(&event);
 }
 
 } // namespace runtime

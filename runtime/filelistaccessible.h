@@ -14,8 +14,8 @@ class FileList;
 //
 // An item is made the first time a client asks for it, so a folder of 100,000 files costs nothing
 // until then. The items made follow the list's difference from one reading to the next: an item
-// whose entry is removed goes, the others keep their entries. Removing rows from the top, as a
-// clearing run does on every tick, moves no item.
+// whose entry is removed goes, the others keep their entries wherever rows go or come. Removing
+// rows from the top, as a clearing run does on every tick, moves no item.
 class FileListAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:

@@ -9,12 +9,21 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 
 namespace runtime {
 
 namespace {
 
 constexpr int PathRole = Qt::UserRole;
+
+qsizetype chainLevel(const QTreeWidgetItem *item)
+{
+    qsizetype level = 1;
+    for (; item->parent(); item = item->parent())
+        ++level;
+    return level;
+}
 
 } // namespace
 
@@ -38,11 +47,17 @@ Status FolderList::open(const QByteArray &folder)
     return open(path, drives::driveOf(path, worker::run([] { return drives::mountedDrives(); })));
 }
 
-Status FolderList::open(const QByteArray &folder, const QByteArray &root)
+Status FolderList::open(const QByteArray &folder, const QByteArray &drive)
 {
-    const QByteArray path = fs::withoutTrailingSeparators(folder);
-    if (!worker::run([&] { return drives::isFolder(path); }))
-        return Status::fromErrno(QStringLiteral("open folder"), ENOENT);
+    // The folder where it really is, reached as a load reaches it: never through another user's link.
+    const auto real = worker::run([&] { return fs::realFolderPath(fs::withoutTrailingSeparators(folder)); });
+    if (!real)
+        return real.status();
+    const QByteArray &path = real.value();
+    const bool onDrive =
+        path == drive || drive == platform::startFolder() || path.startsWith(drive + platform::separator);
+    const QByteArray root =
+        onDrive ? drive : drives::driveOf(path, worker::run([] { return drives::mountedDrives(); }));
     const auto subfolders = worker::run([&] { return fs::listSubfolders(path); });
 
     // The chain from the root down to the folder, one item per folder, each a child of the one above.
@@ -56,6 +71,12 @@ Status FolderList::open(const QByteArray &folder, const QByteArray &root)
     clear();
     const QIcon openIcon = folderPicture(true);
     const QIcon closedIcon = folderPicture(false);
+    // What a screen reader says of a folder: its name, whether it is the open one, and its level,
+    // which the indentation shows and Qt's tree does not tell.
+    const auto spoken = [](const QString &text, qsizetype level, bool isOpen) {
+        return isOpen ? QStringLiteral("%1, open folder, level %2").arg(text).arg(level)
+                      : QStringLiteral("%1, level %2").arg(text).arg(level);
+    };
     QTreeWidgetItem *parent = nullptr;
     for (const QByteArray &link : chain) {
         const QString text =
@@ -63,6 +84,7 @@ Status FolderList::open(const QByteArray &folder, const QByteArray &root)
         auto *item = parent ? new QTreeWidgetItem(parent, {text}) : new QTreeWidgetItem(this, {text});
         item->setIcon(0, openIcon);
         item->setData(0, PathRole, link);
+        item->setData(0, Qt::AccessibleTextRole, spoken(text, chainLevel(item), link == chain.last()));
         parent = item;
     }
     if (subfolders) {
@@ -70,6 +92,7 @@ Status FolderList::open(const QByteArray &folder, const QByteArray &root)
             auto *item = new QTreeWidgetItem(parent, {entry.text()});
             item->setIcon(0, closedIcon);
             item->setData(0, PathRole, fs::joinPath(path, entry.name));
+            item->setData(0, Qt::AccessibleTextRole, spoken(entry.text(), chain.size() + 1, false));
         }
     }
     expandAll();
@@ -86,8 +109,27 @@ void FolderList::openItem(QTreeWidgetItem *item)
     if (!item)
         return;
     const QByteArray target = item->data(0, PathRole).toByteArray();
-    if (!open(target, m_root).ok())
-        (void)open(m_path, m_root); // gone since it was listed: show the opened folder as it is now
+    const Status opened = open(target, m_root);
+    if (opened)
+        return;
+    // Gone since it was listed: the opened folder is shown as it is now. Refused: that is said.
+    if (opened.failure().error != ENOENT)
+        Q_EMIT refused(opened.failure());
+    (void)open(m_path, m_root);
+}
+
+void FolderList::focusInEvent(QFocusEvent *event)
+{
+    QTreeWidget::focusInEvent(event);
+    // Qt tells a screen reader of the current folder only when it changes: entering the list, the
+    // folder that has the highlight is set again, so that the reader says which it is.
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex at = currentIndex();
+        if (!hasFocus() || !at.isValid())
+            return;
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    });
 }
 
 void FolderList::keyPressEvent(QKeyEvent *event)

@@ -17,9 +17,10 @@ class FolderList : public QTreeWidget
 public:
     explicit FolderList(QWidget *parent);
 
-    // Opens a folder on the drive whose root is `root`. A folder that cannot be read opens with no
-    // subfolders; one that is not there any more is not opened.
-    Status open(const QByteArray &folder, const QByteArray &root);
+    // Opens a folder on the drive whose root is `drive`, where it really is (on another drive, if a
+    // link leads there). A folder that cannot be read opens with no subfolders; one that is not
+    // there any more, or that only another user's link leads to, is not opened.
+    Status open(const QByteArray &folder, const QByteArray &drive);
     Status open(const QByteArray &folder);
 
     // The opened folder's full path: only the root "/" ends in a separator.
@@ -28,9 +29,12 @@ public:
 
 Q_SIGNALS:
     void opened();
+    // A folder chosen in the list could not be opened for a reason other than being gone.
+    void refused(const Failure &failure);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     // The tree is drawn by indentation alone, as a folder list is: no branch lines or arrows.
     void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override {}
 
@@ -41,7 +45,8 @@ private:
     QByteArray m_root;
 };
 
-// The drive list: a drop-down of the mounted drives.
+// The drive list: a drop-down of the mounted drives. A screen reader reads it by its accessible
+// name with the chosen drive as its value (Qt's own combo box on Linux is named by its value).
 class DriveList : public QComboBox
 {
     Q_OBJECT

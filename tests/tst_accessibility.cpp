@@ -4,11 +4,17 @@
 #include "forms/retrywindow.h"
 #include "forms/supportwindow.h"
 #include "forms/troubleshootingwindow.h"
+#include "runtime/accessibility.h"
 #include "runtime/focusmark.h"
+#include "runtime/messagebox.h"
 
 #include <QAccessible>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
+
+#include <unistd.h>
 
 using namespace forms;
 using testing::Folder;
@@ -22,6 +28,60 @@ QStringList namesOf(QAccessibleInterface *list)
         names.append(list->child(i)->text(QAccessible::Name));
     return names;
 }
+
+// An event as a screen reader gets it: what the update handler behind the program's pacing was sent.
+struct Heard
+{
+    QAccessible::Event type;
+    QPointer<QObject> object;
+    QAccessible::Role role;
+    QString text; // the text inserted, or what a notification says
+    QVariant value;
+};
+QList<Heard> heard;
+
+void hear(QAccessibleEvent *event)
+{
+    QAccessibleInterface *iface = event->accessibleInterface();
+    Heard h{event->type(), event->object(), iface ? iface->role() : QAccessible::NoRole, {}, {}};
+    if (event->type() == QAccessible::TextUpdated)
+        h.text = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
+    else if (event->type() == QAccessible::ValueChanged)
+        h.value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+    else if (h.role == QAccessible::Notification)
+        h.text = iface->text(QAccessible::Name);
+    heard.append(h);
+}
+
+// Opens "Show Details..." of the next message box as it is shown, and finds whether Tab reaches the
+// details from its OK button.
+class DetailsByTab : public QObject
+{
+public:
+    DetailsByTab() { qApp->installEventFilter(this); }
+    ~DetailsByTab() override { qApp->removeEventFilter(this); }
+    bool reached = false, looked = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (!box || event->type() != QEvent::Show || looked)
+            return false;
+        looked = true;
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::ActionRole)
+                button->click();
+        }
+        QWidget *start = box->button(QMessageBox::Ok);
+        for (QWidget *at = start->nextInFocusChain(); at != start; at = at->nextInFocusChain()) {
+            if (qobject_cast<QTextEdit *>(at) && at->isVisibleTo(box) && at->isEnabled() &&
+                (at->focusPolicy() & Qt::TabFocus))
+                reached = true;
+        }
+        return false;
+    }
+};
 
 // What the window's notification says, if it has said anything.
 QString announced(QWidget *window)
@@ -39,8 +99,7 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
     testing::FreshWindows windows;
-    testing::MessageBoxes boxes; // none is expected: answered so that a failing test ends
-    Folder empty;                // where the main window points before any window that could start a run loads
+    Folder empty; // where the main window points before any window that could start a run loads
 
     MainWindow &mainWindow() { return windows->main.touch(); }
     void load(const Folder &folder)
@@ -74,7 +133,44 @@ class AccessibilityTest : public QObject
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 
+    // The events of the controls that a run changes on every tick.
+    QList<Heard> ofTheRunsControls(qsizetype from = 0)
+    {
+        MainWindow &f = mainWindow();
+        const QList<QObject *> controls{f.currentFileBox, f.countLine, f.progressBar, f.fileList};
+        QList<Heard> told;
+        for (qsizetype i = from; i < heard.size(); ++i) {
+            if (controls.contains(heard.at(i).object.data()))
+                told.append(heard.at(i));
+        }
+        return told;
+    }
+    static constexpr int AnHour = 60 * 60 * 1000;
+
+    // One clearing tick, with the events that Qt's own controls send for it where a screen reader
+    // listens (the offscreen platform has none, so they are handed to the program's update handler
+    // here); the file list and the notification send theirs themselves.
+    void tick()
+    {
+        MainWindow &f = mainWindow();
+        const QString before = f.currentFileBox->text();
+        f.onTimer();
+        const QAccessible::UpdateHandler paced = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(paced);
+        QAccessibleTextUpdateEvent text(f.currentFileBox, 0, before, f.currentFileBox->text());
+        paced(&text);
+        QAccessibleEvent name(f.countLine, QAccessible::NameChanged);
+        paced(&name);
+        QAccessibleValueChangeEvent value(f.progressBar, f.progressBar->value());
+        paced(&value);
+    }
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // Before the first window, so that the pacing sends on to it.
+        QAccessible::installUpdateHandler(hear);
+    }
     void init()
     {
         windows.start();
@@ -82,6 +178,9 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        runtime::sendHeldChanges();
+        runtime::setPacePeriod(runtime::PacePeriodMs);
+        heard.clear();
         windows.finish();
         QCOMPARE(testing::visibleWindows(), 0);
     }
@@ -132,7 +231,7 @@ private Q_SLOTS:
         row("troubleshooting", "removeOtherFilesButton", QAccessible::PushButton, "Remove Other Files From Folder");
         row("retry", "closeButton", QAccessible::PushButton, "Close");
         row("browse", "banner", QAccessible::StaticText, "Moravin");
-        row("browse", "driveList", QAccessible::ComboBox, "/"); // on Linux Qt names a combo box by its value
+        row("browse", "driveList", QAccessible::ComboBox, "Drives");
         row("browse", "folderList", QAccessible::Tree, "Folders");
         row("support", "hostNameLabel", QAccessible::StaticText, SupportWindow::HostName);
         row("support", "okButton", QAccessible::PushButton, "OK");
@@ -160,22 +259,29 @@ private Q_SLOTS:
     }
 
     // The help box's lines and the bullet pictures are not in the tree; everything in it says
-    // what it is.
+    // what it is. The main window's notification (it has announced the load) is the one child
+    // that is no control.
     void everyControlIsNamedAndNoneOnlyDecorates()
     {
         QFETCH(QString, window);
         QAccessibleInterface *iface = of(&this->window(window));
         QVERIFY(iface->childCount() > 0);
+        int notices = 0;
         for (int i = 0; i < iface->childCount(); ++i) {
             QAccessibleInterface *control = iface->child(i);
-            QVERIFY2(!control->text(QAccessible::Name).isEmpty(), qPrintable(control->object()->objectName()));
+            notices += control->role() == QAccessible::Notification ? 1 : 0;
+            QVERIFY2(
+                !control->text(QAccessible::Name).isEmpty(),
+                qPrintable(control->object() ? control->object()->objectName() : control->text(QAccessible::Name)));
             QVERIFY(control->role() != QAccessible::Client && control->role() != QAccessible::Graphic);
             QCOMPARE(iface->indexOfChild(control), i);
         }
         QCOMPARE(iface->childCount(), this->window(window).findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size() -
                                           this->window(window).findChildren<runtime::Line *>().size() -
                                           this->window(window).findChildren<runtime::Image *>().size() -
-                                          1); // the focus mark
+                                          1 + // the focus mark
+                                          notices);
+        QCOMPARE(notices, window == QLatin1String("main") ? 1 : 0);
     }
 
     void progressBarTellsItsValue()
@@ -339,10 +445,11 @@ private Q_SLOTS:
         }
         QWidget *focused = f.findChild<QWidget *>(focus);
         focused->setFocus();
+        const QString before = announced(&f);
         QTest::keyClick(focused, Qt::Key_Escape);
         QVERIFY(!f.clearingTimer->enabled());
         QVERIFY(f.isVisible());
-        QCOMPARE(announced(&f), running ? "Clearing aborted." : QString());
+        QCOMPARE(announced(&f), running ? QStringLiteral("Clearing aborted.") : before);
         const int left = f.fileList->count();
         QCOMPARE(left > 0 && left < 1000, running);
         QTest::qWait(20);
@@ -424,6 +531,260 @@ private Q_SLOTS:
         QCOMPARE(notice->role(), QAccessible::Notification);
         QCOMPARE(main->indexOfChild(notice), main->childCount() - 1);
         QCOMPARE(notice->parent(), main);
+    }
+
+    void aRunIsToldAFewTimesAndItsEndAfterIt_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("every file deleted") << "finished"
+                                            << "Clearing finished: every listed file has been deleted.";
+        QTest::newRow("stopped at a file") << "stopped"
+                                           << "Clearing stopped at zz-last. Not deleted: the file is read-only.";
+        QTest::newRow("aborted") << "aborted"
+                                 << "Clearing aborted.";
+    }
+
+    // With a period longer than the run, the run's first changes go at once and the rest wait for
+    // its end, whatever the number of files; the end is said after the last of them, which tell the
+    // controls' last state.
+    void aRunIsToldAFewTimesAndItsEndAfterIt()
+    {
+        QFETCH(QString, end);
+        QFETCH(QString, notice);
+        constexpr int files = 300;
+        Folder folder;
+        folder.files(files - 1);
+        folder.file("zz-last", end == QLatin1String("stopped") ? 0444 : 0644);
+        load(folder);
+        MainWindow &f = mainWindow();
+        showActive(f);
+        runtime::setPacePeriod(AnHour);
+        heard.clear();
+        if (end == QLatin1String("aborted")) {
+            (void)f.clearingTimer->setEnabled(true);
+            for (int i = 0; i < files / 2; ++i)
+                tick();
+            f.abortButton->click();
+        } else {
+            while (f.fileList->count() > (end == QLatin1String("stopped") ? 1 : 0))
+                tick();
+            tick(); // the tick that finds the list empty, or the file it may not delete
+        }
+        QVERIFY(!f.clearingTimer->enabled());
+
+        const QList<Heard> told = ofTheRunsControls();
+        QVERIFY2(told.size() <= 12, qPrintable(QString::number(told.size())));
+        qsizetype said = -1, lastControl = -1;
+        for (qsizetype i = 0; i < heard.size(); ++i) {
+            if (heard.at(i).role == QAccessible::Notification && heard.at(i).type == QAccessible::ObjectShow)
+                said = i;
+            else if (ofTheRunsControls(i).size() == 1 && ofTheRunsControls(i + 1).isEmpty())
+                lastControl = i;
+        }
+        QVERIFY(said >= 0);
+        QCOMPARE(heard.at(said).text, notice);
+        QVERIFY(lastControl >= 0);
+        QVERIFY(lastControl < said);
+        const auto last = [&](QObject *control, QAccessible::Event type) {
+            for (qsizetype i = told.size() - 1; i >= 0; --i) {
+                if (told.at(i).object == control && told.at(i).type == type)
+                    return told.at(i);
+            }
+            return Heard{QAccessible::InvalidEvent, nullptr, QAccessible::NoRole, {}, {}};
+        };
+        QCOMPARE(last(f.currentFileBox, QAccessible::TextUpdated).text, f.currentFileBox->text());
+        QCOMPARE(last(f.progressBar, QAccessible::ValueChanged).value.toInt(), f.progressBar->value());
+        QCOMPARE(last(f.countLine, QAccessible::NameChanged).type, QAccessible::NameChanged);
+        QCOMPARE(last(f.fileList, QAccessible::TableModelChanged).type, QAccessible::TableModelChanged);
+    }
+
+    // The period's end, driven here by hand: each sends every control's state once, as it is then.
+    void eachPeriodSendsTheLastStateOnce()
+    {
+        Folder folder;
+        folder.files(50);
+        load(folder);
+        MainWindow &f = mainWindow();
+        showActive(f);
+        runtime::setPacePeriod(AnHour);
+        tick(); // the period has begun, if the load had not begun it
+        runtime::sendHeldChanges();
+        for (int period = 1; period <= 4; ++period) {
+            const qsizetype from = heard.size();
+            for (int i = 0; i < 10; ++i)
+                tick();
+            QCOMPARE(ofTheRunsControls(from).size(), 0);
+            runtime::sendHeldChanges();
+            const QList<Heard> told = ofTheRunsControls(from);
+            QList<Heard> texts, values, names;
+            for (const Heard &h : told) {
+                if (h.object == f.currentFileBox && h.type == QAccessible::TextUpdated)
+                    texts.append(h);
+                if (h.object == f.progressBar && h.type == QAccessible::ValueChanged)
+                    values.append(h);
+                if (h.object == f.countLine && h.type == QAccessible::NameChanged)
+                    names.append(h);
+            }
+            QCOMPARE(texts.size(), 1);
+            QCOMPARE(texts.first().text, QString::asprintf("file%05d", period * 10));
+            QCOMPARE(values.size(), 1);
+            QCOMPARE(values.first().value.toInt(), 1 + period * 10);
+            QCOMPARE(names.size(), 1);
+            QVERIFY(told.size() <= 6);
+        }
+    }
+
+    void aLoadIsAnnouncedWithItsCount_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("none") << 0 << "0 files";
+        QTest::newRow("one") << 1 << "1 file";
+        QTest::newRow("twelve") << 12 << "12 files";
+    }
+
+    void aLoadIsAnnouncedWithItsCount()
+    {
+        QFETCH(int, files);
+        QFETCH(QString, count);
+        Folder folder;
+        folder.files(files);
+        load(folder);
+        QCOMPARE(announced(&mainWindow()), QStringLiteral("Loaded %1: %2").arg(folder.text(), count));
+
+        // A folder that cannot be loaded is said by its message box; the last load's notice stays.
+        testing::MessageBoxes boxes;
+        windows.tryLoad(folder.text() + QStringLiteral("/not-there"));
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.last().title, "Error");
+        QCOMPARE(announced(&mainWindow()), QStringLiteral("Loaded %1: %2").arg(folder.text(), count));
+    }
+
+    void supportTextIsReadWithTheHostNameInItsPlace()
+    {
+        SupportWindow &support = windows->support.touch();
+        const QString text = of(support.newCopyText)->text(QAccessible::Name);
+        QVERIFY2(text.contains(QStringLiteral("From www.moravin.example And In")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("  ")));
+        QCOMPARE(support.newCopyText->caption(), SupportWindow::newCopyCaption()); // as drawn
+    }
+
+    void driveListIsReadWithItsValue()
+    {
+        mainWindow().browseButton->click(); // the lists are read as the window opens
+        BrowseWindow &browse = windows->browse.touch();
+        QAccessibleInterface *drives = of(browse.driveList);
+        QCOMPARE(drives->text(QAccessible::Name), "Drives");
+        QVERIFY(!browse.driveList->currentText().isEmpty());
+        QCOMPARE(drives->text(QAccessible::Value), browse.driveList->currentText());
+        QCOMPARE(drives->text(QAccessible::Description), browse.driveList->currentText());
+        QCOMPARE(drives->childCount(), 1);
+        QCOMPARE(drives->child(0)->object(), browse.driveList->view());
+        QCOMPARE(drives->indexOfChild(drives->child(0)), 0);
+    }
+
+    void folderListSaysTheOpenFolderAndEachLevel()
+    {
+        Folder folder;
+        folder.folder("inner");
+        folder.folder("other");
+        BrowseWindow &browse = windows->browse.touch();
+        QVERIFY(browse.folderList->open(folder.path(), "/").ok());
+        QStringList expected{QStringLiteral("/, level 1")};
+        const QStringList links = folder.text().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < links.size(); ++i)
+            expected.append(QStringLiteral("%1, %2level %3")
+                                .arg(links.at(i), i == links.size() - 1 ? QStringLiteral("open folder, ") : QString())
+                                .arg(i + 2));
+        expected << QStringLiteral("inner, level %1").arg(links.size() + 2)
+                 << QStringLiteral("other, level %1").arg(links.size() + 2);
+        // After the cell of the hidden header, which Qt's tree keeps as its first child.
+        QCOMPARE(namesOf(of(browse.folderList)).mid(1), expected);
+    }
+
+    void fileListItemsFollowTheirRows_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<bool>("showHidden");
+        QTest::addColumn<QStringList>("after");
+        const QStringList twenty = [] {
+            QStringList names;
+            for (int i = 0; i < 20; ++i)
+                names.append(QString::asprintf("f%03d", i * 10));
+            return names;
+        }();
+        QTest::newRow("removed in the middle") << QStringList{"a", "b", "c", "d", "e"} << QStringList{"c"}
+                                               << QStringList{} << false << QStringList{"a", "b", "d", "e"};
+        QTest::newRow("inserted by the hidden switch") << QStringList{"-a", ".b", "c", "d"} << QStringList{}
+                                                       << QStringList{} << true << QStringList{"-a", ".b", "c", "d"};
+        QStringList many = twenty;
+        for (const char *gone : {"f000", "f030", "f040", "f100", "f170", "f190"})
+            many.removeOne(QLatin1String(gone));
+        many << "f035"
+             << "f045"
+             << "f101"
+             << "f102"
+             << "f195";
+        many.sort();
+        QTest::newRow("a reading that changes many rows")
+            << twenty << QStringList{"f000", "f030", "f040", "f100", "f170", "f190"}
+            << QStringList{"f035", "f045", "f101", "f102", "f195"} << false << many;
+    }
+
+    // Every item asked for before a reading keeps its own entry after it, at that entry's row,
+    // wherever rows went or came; the items of the entries gone go with them.
+    void fileListItemsFollowTheirRows()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, removed);
+        QFETCH(QStringList, added);
+        QFETCH(bool, showHidden);
+        QFETCH(QStringList, after);
+        Folder folder;
+        for (const QString &name : before)
+            folder.file(name.toUtf8());
+        load(folder);
+        MainWindow &f = mainWindow();
+        QAccessibleInterface *list = of(f.fileList);
+        QHash<QString, QAccessible::Id> items;
+        for (int i = 0; i < list->childCount(); ++i)
+            items.insert(list->child(i)->text(QAccessible::Name), QAccessible::uniqueId(list->child(i)));
+        QVERIFY(!items.isEmpty());
+
+        for (const QString &name : removed)
+            QCOMPARE(::unlink(folder.at(name.toUtf8()).constData()), 0);
+        for (const QString &name : added)
+            folder.file(name.toUtf8());
+        if (showHidden)
+            f.showHiddenButton->click();
+        else
+            QVERIFY(f.fileList->refresh().ok());
+
+        QCOMPARE(namesOf(list), after);
+        for (auto item = items.begin(); item != items.end(); ++item) {
+            QAccessibleInterface *iface = QAccessible::accessibleInterface(item.value());
+            if (removed.contains(item.key())) {
+                QCOMPARE(iface, nullptr);
+                continue;
+            }
+            QVERIFY2(iface, qPrintable(item.key()));
+            QCOMPARE(iface->text(QAccessible::Name), item.key());
+            QCOMPARE(list->indexOfChild(iface), after.indexOf(item.key()));
+            QCOMPARE(list->child(list->indexOfChild(iface)), iface);
+        }
+    }
+
+    void theEndBoxDetailsAreReachedWithTab()
+    {
+        testing::MessageBoxes boxes;
+        DetailsByTab details;
+        (void)runtime::messageBox(QStringLiteral("All Removable Files Have Been Removed"), QStringLiteral("Success"),
+                                  runtime::MessageIcon::Exclamation, QStringLiteral("3 files removed."));
+        QVERIFY(details.looked);
+        QVERIFY(details.reached);
     }
 };
 

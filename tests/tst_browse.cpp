@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "forms/browsewindow.h"
 #include "fs/drives.h"
+#include "nobody.h"
 #include "stall.h"
 
 #include <QTest>
@@ -135,10 +136,57 @@ private Q_SLOTS:
         QCOMPARE(f.folderList->path(), folder.at("sub"));
         QCOMPARE(texts(), chainTo(folder.at("sub")) + QStringList({"deeper"}));
 
-        // Opening a link to a folder shows the link's own path; opening the root ends in "/".
+        // Opening the root ends in "/".
         QVERIFY(f.folderList->open("/").ok());
         QCOMPARE(f.folderList->path(), QByteArray("/"));
         QCOMPARE(f.folderList->currentItem()->text(0), QStringLiteral("/"));
+    }
+
+    // The user's own link opens the folder where it really is; one that another user planted is
+    // not followed, and a double click on it says why.
+    void aLinkOpensWhereItLeadsUnlessAnotherUserMadeIt()
+    {
+        Folder folder;
+        folder.folder("b");
+        folder.folder("b/inside");
+        folder.link("link", "b");
+        browse();
+        BrowseWindow &f = browseWindow();
+        QVERIFY(f.folderList->open(folder.at("link")).ok());
+        QCOMPARE(f.folderList->path(), folder.at("b"));
+        QCOMPARE(texts(), chainTo(folder.at("b")) + QStringList({"inside"}));
+
+        // From a drive of its own, a link that leads off it takes the lists to the drive it leads to.
+        Folder drive;
+        drive.link("away", folder.at("b"));
+        f.driveList->setDrives({{"/", {}, {}}, {drive.path(), QStringLiteral("USB"), {}}});
+        QVERIFY(f.folderList->open(drive.path(), drive.path()).ok());
+        QCOMPARE(f.driveList->drive(), drive.path());
+        QCOMPARE(texts(), (QStringList{drive.text(), "away"}));
+        QVERIFY(f.folderList->open(drive.at("away"), drive.path()).ok());
+        QCOMPARE(f.folderList->path(), folder.at("b"));
+        QCOMPARE(texts(), chainTo(folder.at("b")) + QStringList({"inside"}));
+        QCOMPARE(f.driveList->drive(), QByteArray("/"));
+
+        if (!testing::runningAsRoot())
+            QSKIP("needs root to become another user");
+        Folder shared, roots;
+        ::chmod(shared.path().constData(), 0755);
+        QCOMPARE(::chown(shared.path().constData(), testing::nobodyId, testing::nobodyId), 0);
+        QVERIFY(testing::plantLinkAsNobody(roots.path(), shared.at("planted")));
+        const QString reason = QStringLiteral("the path passes through a link owned by another user");
+        QCOMPARE(f.folderList->open(shared.at("planted")).failure().reason(), reason);
+        QVERIFY(f.folderList->open(shared.path()).ok());
+        QTreeWidgetItem *planted = item(QStringLiteral("planted"));
+        QVERIFY(planted);
+        testing::MessageBoxes boxes;
+        const QPoint at = f.folderList->visualItemRect(planted).center();
+        QTest::mouseClick(f.folderList->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(f.folderList->viewport(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Error"));
+        QVERIFY2(boxes.seen[0].text.endsWith(reason), qPrintable(boxes.seen[0].text));
+        QCOMPARE(f.folderList->path(), shared.path());
     }
 
     void okHandsTheOpenedFolderToTheMainWindow_data()

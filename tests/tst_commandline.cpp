@@ -1,3 +1,5 @@
+#include "process.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -6,6 +8,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,7 +31,7 @@ class CommandLineTest : public QObject
         return environment;
     }
 
-    // The folders the running program holds open, by their bytes: the one it lists is among them.
+    // The folders the running program holds open, by their bytes.
     static QList<QByteArray> openFolders(qint64 pid)
     {
         QList<QByteArray> folders;
@@ -57,30 +60,6 @@ class CommandLineTest : public QObject
         program.start("/bin/sh",
                       {"-c", R"sh(exec "$0" -- "$(printf %b "$1")")sh", QStringLiteral(QUENDAL_PROGRAM), escaped});
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    }
-
-    // Ends the program on every path out of a test, a failed check included.
-    class Ended
-    {
-    public:
-        explicit Ended(QProcess &process) : m_process(process) {}
-        ~Ended() { end(m_process); }
-        Ended(const Ended &) = delete;
-        Ended &operator=(const Ended &) = delete;
-
-    private:
-        QProcess &m_process;
-    };
-
-    static void end(QProcess &process)
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished(10000);
-        }
     }
 
 private Q_SLOTS:
@@ -122,7 +101,7 @@ private Q_SLOTS:
         program.setProcessEnvironment(environment(display));
         program.start(QStringLiteral(QUENDAL_PROGRAM), arguments);
         if (!program.waitForFinished(20000))
-            end(program);
+            testing::endProcess(program);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), status);
         const QString said = QString::fromLocal8Bit(program.readAllStandardOutput());
@@ -150,13 +129,24 @@ private Q_SLOTS:
         QVERIFY(made >= 0);
         ::close(made);
 
+        // The program lists the folder by opening it, and then, idle, holds no folder open.
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0 && ::inotify_add_watch(watch, folder.constData(), IN_OPEN) >= 0);
+        bool seen = false;
+        const auto opened = [watch, &seen] {
+            alignas(inotify_event) char events[4096];
+            seen = seen || ::read(watch, events, sizeof events) > 0;
+            return seen;
+        };
         QProcess program;
-        const Ended ended(program);
+        const testing::Ended ended(program);
         startOn(program, folder);
-        QTRY_VERIFY_WITH_TIMEOUT(openFolders(program.processId()).contains(folder), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(opened(), 20000);
+        ::close(watch);
+        QTRY_VERIFY(!openFolders(program.processId()).contains(folder));
         QVERIFY(!openFolders(program.processId()).contains("/"));
         QVERIFY2(!program.waitForFinished(500), "the program ended by itself");
-        end(program);
+        testing::endProcess(program);
         QVERIFY(::access(kept.constData(), F_OK) == 0);
         // By their bytes: the temporary folder's own clean-up goes by text and misses a name that is
         // not UTF-8.
@@ -167,11 +157,11 @@ private Q_SLOTS:
     void startsOnAMissingFolder()
     {
         QProcess program;
-        const Ended ended(program);
+        const testing::Ended ended(program);
         startOn(program, QFile::encodeName(scratch.filePath("missing")));
         QVERIFY2(!program.waitForFinished(2000), "the program ended by itself");
         QVERIFY(openFolders(program.processId()).isEmpty());
-        end(program);
+        testing::endProcess(program);
     }
 };
 

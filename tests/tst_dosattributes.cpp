@@ -1,4 +1,6 @@
+#include "fatvolume.h"
 #include "folder.h"
+#include "fs/descriptor.h"
 #include "fs/dosattributes.h"
 #include "fs/filesystem.h"
 #include "ntfsvolume.h"
@@ -47,22 +49,11 @@ QByteArray nativeWord(quint32 word)
     return bytes;
 }
 
-class OpenFolder
+// A folder opened for reading, as the file-system layer opens one.
+fs::Descriptor openFolder(const QByteArray &path)
 {
-public:
-    explicit OpenFolder(const QByteArray &path) : m_fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-    ~OpenFolder()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    OpenFolder(const OpenFolder &) = delete;
-    OpenFolder &operator=(const OpenFolder &) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
+    return fs::Descriptor(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
 
 } // namespace
 
@@ -79,6 +70,9 @@ private Q_SLOTS:
     void refusesWhatIsNotOneEntry();
     void fatReadNeitherBlocksNorFollows();
     void recognisesNtfsThroughFuse();
+    void knowsFuseDriversOfDosVolumes_data();
+    void knowsFuseDriversOfDosVolumes();
+    void fusefatShowsNoAttributes();
     void readsNtfsAttributes_data();
     void readsNtfsAttributes();
     void readsNtfsLinkItself();
@@ -173,9 +167,10 @@ void DosAttributesTest::ordinaryFoldersKeepNone()
     QTemporaryDir dir(QFile::decodeName(base) + QStringLiteral("/dos-XXXXXX"));
     QVERIFY(dir.isValid());
     QVERIFY(QFile(dir.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly));
-    const OpenFolder folder(QFile::encodeName(dir.path()));
-    QVERIFY(folder.fd() >= 0);
-    QCOMPARE(fs::dosSourceOf(folder.fd()), fs::DosSource::None);
+    const fs::Descriptor folder = openFolder(QFile::encodeName(dir.path()));
+    QVERIFY(folder.get() >= 0);
+    QCOMPARE(fs::dosSourceOf(folder.get()), fs::DosSource::None);
+    QVERIFY(!fs::dosAttributesUnshown(folder.get(), fs::DosSource::None));
 
     // Without a source nothing is asked of the system, not even whether the folder is there.
     const auto attributes = fs::readDosAttributes(-1, "file", fs::DosSource::None);
@@ -202,9 +197,9 @@ void DosAttributesTest::refusesWhatIsNotOneEntry()
     Folder folder;
     folder.folder("sub");
     folder.file("sub/file");
-    const OpenFolder open(folder.path());
+    const fs::Descriptor open = openFolder(folder.path());
     // The folder itself, its parent or an entry further down are never read in place of an entry.
-    const auto attributes = fs::readDosAttributes(open.fd(), name.constData(), source);
+    const auto attributes = fs::readDosAttributes(open.get(), name.constData(), source);
     QVERIFY(!attributes.ok());
     QCOMPARE(attributes.status().failure().error, ENOENT);
 }
@@ -218,13 +213,13 @@ void DosAttributesTest::fatReadNeitherBlocksNorFollows()
     folder.file("plain");
     folder.fifo("fifo");
     folder.link("dangling", "nowhere");
-    const OpenFolder open(folder.path());
+    const fs::Descriptor open = openFolder(folder.path());
     for (const char *name : {"plain", "fifo", "dangling"}) {
-        const auto attributes = fs::readDosAttributes(open.fd(), name, fs::DosSource::FatIoctl);
+        const auto attributes = fs::readDosAttributes(open.get(), name, fs::DosSource::FatIoctl);
         QVERIFY2(attributes.ok(), name);
         QCOMPARE(letters(attributes.value()), QByteArray());
     }
-    const auto gone = fs::readDosAttributes(open.fd(), "gone", fs::DosSource::FatIoctl);
+    const auto gone = fs::readDosAttributes(open.get(), "gone", fs::DosSource::FatIoctl);
     QVERIFY(!gone.ok());
     QCOMPARE(gone.status().failure().error, ENOENT);
 }
@@ -236,9 +231,48 @@ void DosAttributesTest::recognisesNtfsThroughFuse()
         QSKIP(volume.unavailable());
     QVERIFY(::mkdir(volume.at("sub").constData(), 0755) == 0);
     for (const QByteArray &path : {volume.path(), volume.at("sub")}) {
-        const OpenFolder folder(path);
-        QVERIFY(folder.fd() >= 0);
-        QCOMPARE(fs::dosSourceOf(folder.fd()), fs::DosSource::NtfsXattr);
+        const fs::Descriptor folder = openFolder(path);
+        QVERIFY(folder.get() >= 0);
+        QCOMPARE(fs::dosSourceOf(folder.get()), fs::DosSource::NtfsXattr);
+        QVERIFY(!fs::dosAttributesUnshown(folder.get(), fs::DosSource::NtfsXattr));
+    }
+}
+
+void DosAttributesTest::knowsFuseDriversOfDosVolumes_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<bool>("dos");
+    QTest::newRow("fusefat") << QByteArray("fuse.fusefat") << QByteArray("fusefat") << true;
+    QTest::newRow("exfat-fuse") << QByteArray("fuseblk.exfat") << QByteArray("/dev/sdb1") << true;
+    QTest::newRow("ntfs-3g named by its source") << QByteArray("fuseblk") << QByteArray("ntfs-3g") << true;
+    QTest::newRow("a block device, no driver named") << QByteArray("fuseblk") << QByteArray("/dev/sdb1") << false;
+    QTest::newRow("sshfs") << QByteArray("fuse.sshfs") << QByteArray("host:/srv") << false;
+    QTest::newRow("bindfs") << QByteArray("fuse.bindfs") << QByteArray("/srv/fat") << false;
+    QTest::newRow("the kernel's vfat, not FUSE") << QByteArray("vfat") << QByteArray("/dev/sdb1") << false;
+}
+
+void DosAttributesTest::knowsFuseDriversOfDosVolumes()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, source);
+    QFETCH(bool, dos);
+    QCOMPARE(fs::servesDosVolume(type, source), dos);
+}
+
+// fusefat serves a FAT volume and shows none of its attributes: that is known, not read as plain.
+void DosAttributesTest::fusefatShowsNoAttributes()
+{
+    testing::FatVolume volume;
+    if (!volume.mounted())
+        QSKIP(volume.unavailable());
+    QVERIFY(::mkdir(volume.at("sub").constData(), 0755) == 0);
+    for (const QByteArray &path : {volume.path(), volume.at("sub")}) {
+        const fs::Descriptor folder = openFolder(path);
+        QVERIFY(folder.get() >= 0);
+        QCOMPARE(fs::dosSourceOf(folder.get()), fs::DosSource::None);
+        QVERIFY(fs::dosAttributesUnshown(folder.get(), fs::DosSource::None));
+        QVERIFY(fs::OpenFolder::open(path).value().dosAttributesUnshown());
     }
 }
 
@@ -267,8 +301,8 @@ void DosAttributesTest::readsNtfsAttributes()
     if (word >= 0)
         QVERIFY(volume.setAttributes(name, quint32(word)));
 
-    const OpenFolder folder(volume.path());
-    const auto attributes = fs::readDosAttributes(folder.fd(), name.constData(), fs::dosSourceOf(folder.fd()));
+    const fs::Descriptor folder = openFolder(volume.path());
+    const auto attributes = fs::readDosAttributes(folder.get(), name.constData(), fs::dosSourceOf(folder.get()));
     QVERIFY(attributes.ok());
     QCOMPARE(letters(attributes.value()), expected);
 }
@@ -282,9 +316,9 @@ void DosAttributesTest::readsNtfsLinkItself()
     QVERIFY(volume.setAttributes("target", 0x3));
     QVERIFY(::symlink("target", volume.at("link").constData()) == 0);
 
-    const OpenFolder folder(volume.path());
-    const auto target = fs::readDosAttributes(folder.fd(), "target", fs::DosSource::NtfsXattr);
-    const auto link = fs::readDosAttributes(folder.fd(), "link", fs::DosSource::NtfsXattr);
+    const fs::Descriptor folder = openFolder(volume.path());
+    const auto target = fs::readDosAttributes(folder.get(), "target", fs::DosSource::NtfsXattr);
+    const auto link = fs::readDosAttributes(folder.get(), "link", fs::DosSource::NtfsXattr);
     QVERIFY(target.ok());
     QVERIFY(link.ok());
     QCOMPARE(letters(target.value()), QByteArray("hr"));
@@ -300,11 +334,11 @@ void DosAttributesTest::readsNtfsFifoAndGoneEntry()
         QSKIP(volume.unavailable());
     QVERIFY(::mkfifo(volume.at("fifo").constData(), 0644) == 0);
 
-    const OpenFolder folder(volume.path());
-    const auto fifo = fs::readDosAttributes(folder.fd(), "fifo", fs::DosSource::NtfsXattr);
+    const fs::Descriptor folder = openFolder(volume.path());
+    const auto fifo = fs::readDosAttributes(folder.get(), "fifo", fs::DosSource::NtfsXattr);
     QVERIFY(fifo.ok());
     QVERIFY(fifo.value().system);
-    const auto gone = fs::readDosAttributes(folder.fd(), "gone", fs::DosSource::NtfsXattr);
+    const auto gone = fs::readDosAttributes(folder.get(), "gone", fs::DosSource::NtfsXattr);
     QVERIFY(!gone.ok());
     QCOMPARE(gone.status().failure().error, ENOENT);
 }

@@ -1,3 +1,4 @@
+#include "fatvolume.h"
 #include "fixture.h"
 #include "forms/mainwindow.h"
 #include "forms/troubleshootingwindow.h"
@@ -132,6 +133,25 @@ private Q_SLOTS:
             QVERIFY2(::access(volume.at(kept).constData(), F_OK) == 0, kept);
         for (const char *gone : {"plain", "thumbs", "z-link"})
             QVERIFY2(::access(volume.at(gone).constData(), F_OK) != 0, gone);
+    }
+
+    // A FAT volume whose driver shows no attributes: its files are listed as plain files, and the
+    // path line says why they may not be.
+    void theDriveSaysWhenItsDriverHidesTheAttributes()
+    {
+        testing::FatVolume volume;
+        if (!volume.mounted())
+            QSKIP(volume.unavailable());
+        QVERIFY(QFile(QString::fromUtf8(volume.at("file"))).open(QIODevice::WriteOnly));
+        const QString note = QStringLiteral("this drive's driver does not show hidden, system or read-only attributes");
+        windows.load(volume.path());
+        QCOMPARE(listed(), QStringList{QStringLiteral("file")});
+        QCOMPARE(mainWindow().pathLine->toolTip(), note);
+        QCOMPARE(mainWindow().pathLine->accessibleDescription(), note);
+        testing::Folder plain;
+        windows.load(plain.path());
+        QCOMPARE(mainWindow().pathLine->toolTip(), QString());
+        QCOMPARE(mainWindow().pathLine->accessibleDescription(), QString());
     }
 };
 

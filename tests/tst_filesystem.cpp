@@ -1,6 +1,8 @@
 #include "folder.h"
 #include "fs/filesystem.h"
 #include "mounts.h"
+#include "nobody.h"
+#include "tmpfs.h"
 
 #include <QDir>
 #include <QProcess>
@@ -12,13 +14,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/wait.h>
 
 using namespace runtime;
 using testing::Folder;
+using testing::runAsNobody;
 
 namespace {
 
@@ -112,6 +113,13 @@ private Q_SLOTS:
     void refusalsSayWhy_data();
     void refusalsSayWhy();
     void openFoldersLeakNoDescriptor();
+    void reachesTheRealPath_data();
+    void reachesTheRealPath();
+    void followsOnlyLinksOfTheUserOrRoot_data();
+    void followsOnlyLinksOfTheUserOrRoot();
+    void folderIdentityTakesTheDevice();
+    void stickyFolderLetsOwnersDelete_data();
+    void stickyFolderLetsOwnersDelete();
 };
 
 void FileSystemTest::listsOnlyFilesAndLinksToFiles_data()
@@ -191,30 +199,6 @@ void FileSystemTest::sortsCaseInsensitivelyThenByBytes()
 }
 
 namespace {
-
-// Runs `ask` as the unprivileged user "nobody" in a child process and returns what it wrote.
-QString runAsNobody(const std::function<QString()> &ask)
-{
-    int out[2];
-    if (::pipe(out) != 0)
-        return QStringLiteral("no pipe");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(out[0]);
-        const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
-        const QByteArray said = dropped ? ask().toUtf8() : QByteArray("could not become nobody");
-        (void)::write(out[1], said.constData(), size_t(said.size()));
-        ::_exit(0);
-    }
-    ::close(out[1]);
-    QByteArray said;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, n);
-    ::close(out[0]);
-    ::waitpid(child, nullptr, 0);
-    return QString::fromUtf8(said);
-}
 
 bool setFlag(const QByteArray &path, int flag, bool on)
 {
@@ -585,6 +569,11 @@ void FileSystemTest::refusalsSayWhy_data()
     QTest::newRow("immutable folder") << QByteArray("immutable folder") << false << "the folder is immutable";
     QTest::newRow("read-only file system") << QByteArray("read-only mount") << false << "the file system is read-only";
     QTest::newRow("folder swapped") << QByteArray("swapped") << false << "the folder is no longer at its path";
+    QTest::newRow("parent made unsearchable") << QByteArray("unsearchable parent") << true << "permission denied";
+    const QString ownersOnly = QStringLiteral("the folder lets only a file's owner delete it");
+    QTest::newRow("another user's file, sticky folder") << QByteArray("sticky") << true << ownersOnly;
+    QTest::newRow("another user's writable file, sticky folder") << QByteArray("sticky 666") << true << ownersOnly;
+    QTest::newRow("another user's link, sticky folder") << QByteArray("sticky link") << true << ownersOnly;
 }
 
 void FileSystemTest::refusalsSayWhy()
@@ -624,6 +613,18 @@ void FileSystemTest::refusalsSayWhy()
         ::chown(folder.constData(), 65534, 65534);
         ::chown(parent.at("f/victim").constData(), 65534, 65534);
         ::chmod(folder.constData(), 0555);
+    } else if (setUp.startsWith("sticky")) {
+        // Root's own sticky folder, as /tmp is, with root's file in it: "nobody" may write the
+        // folder but delete only its own files.
+        ::chmod(folder.constData(), 01777);
+        if (setUp == "sticky 666")
+            ::chmod(parent.at("f/victim").constData(), 0666);
+        if (setUp == "sticky link") {
+            name = "link";
+            parent.link("f/link", "victim");
+        }
+    } else if (setUp == "unsearchable parent") {
+        ::chown(parent.path().constData(), testing::nobodyId, testing::nobodyId);
     } else if (setUp == "read-only mount") {
         if (!(readOnly = testing::Mount::tmpfs(folder)))
             QSKIP(readOnly.unavailable());
@@ -641,6 +642,10 @@ void FileSystemTest::refusalsSayWhy()
             parent.folder("f");
             parent.file("f/victim");
         }
+        // Mid-run: the folder was loaded and is held, and then its parent may no longer be searched.
+        if (setUp == "unsearchable parent" &&
+            (!open.value().listFiles(false).ok() || ::chmod(parent.path().constData(), 0644) != 0))
+            return QStringLiteral("could not set up");
         const Status status = open.value().deleteFile(name);
         return status.ok() ? QStringLiteral("deleted") : status.failure().reason();
     };
@@ -648,6 +653,7 @@ void FileSystemTest::refusalsSayWhy()
 
     if (undoFlag)
         setFlag(flagged, flag, false);
+    ::chmod(parent.path().constData(), 0755);
     QCOMPARE(said, reason);
     QVERIFY(parent.exists("f/" + name));
 }
@@ -670,10 +676,173 @@ void FileSystemTest::openFoldersLeakNoDescriptor()
             QVERIFY(next.value().listFiles(true).ok());
             held = std::move(next).value();
         }
+        QCOMPARE(openDescriptors(), before); // loaded, but not held
+        QVERIFY(held.hold().ok());
         QCOMPARE(openDescriptors(), before + 1);
+        const fs::OpenFolder copy = held;
+        held.release();
+        QCOMPARE(openDescriptors(), before + 1); // still held by the copy
+        QVERIFY(held.hold().ok());
         QVERIFY(!fs::OpenFolder::open(folder.at("missing")).ok());
     }
     QCOMPARE(openDescriptors(), before);
+}
+
+void FileSystemTest::reachesTheRealPath_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QString>("reached"); // relative to the test's folder, or the reason it is not
+    QTest::newRow("plain") << QByteArray("a/b") << "a/b";
+    QTest::newRow("dots and doubled separators") << QByteArray("a/.//b/") << "a/b";
+    QTest::newRow("up and down again") << QByteArray("a/../a/b") << "a/b";
+    QTest::newRow("a relative link") << QByteArray("to-b") << "a/b";
+    QTest::newRow("an absolute link") << QByteArray("to-b-absolute") << "a/b";
+    QTest::newRow("a link midway") << QByteArray("to-a/b") << "a/b";
+    QTest::newRow("a link to a link") << QByteArray("to-to-b") << "a/b";
+    QTest::newRow("up from where a link led") << QByteArray("to-b/..") << "a";
+    QTest::newRow("a link to itself") << QByteArray("loop") << "the path has too many links";
+    QTest::newRow("a link to a file") << QByteArray("to-file") << "it is not a folder";
+    QTest::newRow("a dangling link") << QByteArray("dangling") << "it does not exist";
+}
+
+// The folder loaded is the folder that is there, wherever the links on the way lead.
+void FileSystemTest::reachesTheRealPath()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(QString, reached);
+    Folder folder;
+    folder.folder("a");
+    folder.folder("a/b");
+    folder.file("file");
+    folder.link("to-b", "a/b");
+    folder.link("to-b-absolute", folder.at("a/b"));
+    folder.link("to-a", "a");
+    folder.link("to-to-b", "to-b");
+    folder.link("loop", "loop");
+    folder.link("to-file", "file");
+    folder.link("dangling", "missing");
+    const auto open = fs::OpenFolder::open(folder.at(typed));
+    const QString said = open ? QString::fromUtf8(open.value().path()) : open.status().failure().reason();
+    QCOMPARE(said, reached.contains(' ') ? reached : QString::fromUtf8(folder.at(reached.toUtf8())));
+}
+
+void FileSystemTest::followsOnlyLinksOfTheUserOrRoot_data()
+{
+    QTest::addColumn<bool>("asNobody");      // who runs the program
+    QTest::addColumn<uid_t>("linkOwner");    // who owns the link
+    QTest::addColumn<QByteArray>("through"); // the path, from the test's folder
+    QTest::addColumn<bool>("followed");
+    const uid_t nobody = testing::nobodyId, someoneElse = 12345;
+    QTest::newRow("root, another user's link") << false << nobody << QByteArray("link") << false;
+    QTest::newRow("root, another user's link midway") << false << nobody << QByteArray("link/sub") << false;
+    QTest::newRow("root, root's own link") << false << uid_t(0) << QByteArray("link") << true;
+    QTest::newRow("a user, the user's own link") << true << nobody << QByteArray("link/sub") << true;
+    QTest::newRow("a user, root's link") << true << uid_t(0) << QByteArray("link") << true;
+    QTest::newRow("a user, another user's link") << true << someoneElse << QByteArray("link") << false;
+}
+
+// A link that another user planted on the way is not followed, by the load nor by the browse
+// window's folders: the user would see one folder and clear another.
+void FileSystemTest::followsOnlyLinksOfTheUserOrRoot()
+{
+    QFETCH(bool, asNobody);
+    QFETCH(uid_t, linkOwner);
+    QFETCH(QByteArray, through);
+    QFETCH(bool, followed);
+    if (!testing::runningAsRoot())
+        QSKIP("needs root to give a link to another user");
+    // The folder that holds the link is the other user's own, who may put anything there.
+    Folder parent;
+    ::chmod(parent.path().constData(), 0755);
+    QCOMPARE(::chown(parent.path().constData(), testing::nobodyId, testing::nobodyId), 0);
+    parent.folder("target");
+    parent.folder("target/sub");
+    parent.file("target/file");
+    if (linkOwner == testing::nobodyId) {
+        QVERIFY(testing::plantLinkAsNobody(parent.at("target"), parent.at("link")));
+    } else {
+        parent.link("link", parent.at("target"));
+        QCOMPARE(::lchown(parent.at("link").constData(), linkOwner, linkOwner), 0);
+    }
+    const QByteArray path = parent.at(through);
+    const auto look = [&] {
+        const auto open = fs::OpenFolder::open(path);
+        const auto real = fs::realFolderPath(path);
+        const auto subfolders = fs::listSubfolders(path);
+        if (open.ok() != real.ok() || open.ok() != subfolders.ok() || open.ok() != fs::isReadableFolder(path))
+            return QStringLiteral("the load and the browse window disagree");
+        return open ? QString::fromUtf8(open.value().path()) : open.status().failure().reason();
+    };
+    const QString said = asNobody ? testing::runAsNobody(look) : look();
+    const QByteArray real = parent.at("target" + through.mid(4));
+    QCOMPARE(said, followed ? QString::fromUtf8(real)
+                            : QStringLiteral("the path passes through a link owned by another user"));
+}
+
+// Another drive mounted over the loaded one: the root folders of two tmpfs drives have the same
+// inode number, and only the device tells them apart.
+void FileSystemTest::folderIdentityTakesTheDevice()
+{
+    Folder host;
+    testing::TmpfsMount drive(host);
+    if (!drive.mounted())
+        QSKIP("mounting is not permitted here");
+    auto open = fs::OpenFolder::open(drive.path());
+    QVERIFY(open.ok());
+    // Loaded, the folder holds nothing on the drive; held for a run, it does.
+    fs::OpenFolder loaded = std::move(open).value();
+    QVERIFY(loaded.hold().ok());
+    QCOMPARE(drive.unmount(), EBUSY);
+    loaded.release();
+    QCOMPARE(drive.unmount(), 0);
+    QVERIFY(drive.mount());
+    loaded = fs::OpenFolder::open(drive.path()).value();
+
+    QVERIFY(drive.mount());
+    QFile x(QString::fromUtf8(drive.at("x")));
+    QVERIFY(x.open(QIODevice::WriteOnly));
+    x.close();
+    const QString reason = QStringLiteral("the folder is no longer at its path");
+    QCOMPARE(loaded.deleteFile("x").failure().reason(), reason);
+    QCOMPARE(loaded.readFiles(false).status().failure().reason(), reason);
+    QCOMPARE(loaded.hold().failure().reason(), reason);
+    QVERIFY(::access(drive.at("x").constData(), F_OK) == 0);
+}
+
+void FileSystemTest::stickyFolderLetsOwnersDelete_data()
+{
+    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<uid_t>("folderOwner");
+    QTest::addColumn<uid_t>("fileOwner");
+    const uid_t nobody = testing::nobodyId;
+    QTest::newRow("root, another user's file") << false << uid_t(0) << nobody;
+    QTest::newRow("root, in another user's folder") << false << nobody << nobody;
+    QTest::newRow("a user, the user's own file") << true << uid_t(0) << nobody;
+    QTest::newRow("a user, in the user's own folder") << true << nobody << uid_t(0);
+}
+
+// Those whom a sticky folder lets delete a file may: its owner, the folder's owner and root, whom
+// the system lets delete in any folder.
+void FileSystemTest::stickyFolderLetsOwnersDelete()
+{
+    QFETCH(bool, asNobody);
+    QFETCH(uid_t, folderOwner);
+    QFETCH(uid_t, fileOwner);
+    if (!testing::runningAsRoot())
+        QSKIP("needs root to give files to another user");
+    Folder parent;
+    ::chmod(parent.path().constData(), 0755);
+    parent.folder("f");
+    parent.file("f/victim", 0666);
+    QCOMPARE(::chown(parent.at("f").constData(), folderOwner, folderOwner), 0);
+    QCOMPARE(::chown(parent.at("f/victim").constData(), fileOwner, fileOwner), 0);
+    ::chmod(parent.at("f").constData(), 01777);
+    const auto attempt = [&] {
+        const Status status = deleteIn(parent.at("f"), "victim");
+        return status.ok() ? QStringLiteral("deleted") : status.failure().reason();
+    };
+    QCOMPARE(asNobody ? runAsNobody(attempt) : attempt(), QStringLiteral("deleted"));
+    QVERIFY(!parent.exists("f/victim"));
 }
 
 QTEST_GUILESS_MAIN(FileSystemTest)

@@ -1,6 +1,9 @@
 #include "fixture.h"
 #include "forms/browsewindow.h"
 #include "forms/mainwindow.h"
+#include "nobody.h"
+#include "stall.h"
+#include "tmpfs.h"
 
 #include <QTest>
 
@@ -10,6 +13,7 @@
 #include <unistd.h>
 
 using namespace forms;
+using testing::click;
 using testing::Folder;
 
 // What a run may touch: the folder the user chose and nothing else, by its exact name, never the
@@ -136,6 +140,15 @@ private Q_SLOTS:
         QCOMPARE(mainWindow().folderBox->pathBytes(), parent.at(lookAlike));
     }
 
+    void pathLineShowsTheRealFolder_data();
+    void pathLineShowsTheRealFolder();
+    void aLinkPlantedByAnotherUserIsNotFollowed();
+    void anIdleFolderLeavesItsDriveFree_data();
+    void anIdleFolderLeavesItsDriveFree();
+    void aFolderSwappedWhileIdleIsCaughtByClearFolder_data();
+    void aFolderSwappedWhileIdleIsCaughtByClearFolder();
+    void aStopOnThePathSaysTheSystemsReason();
+
     void fileRemovedByOthersBetweenTicksIsNoStop()
     {
         Folder folder;
@@ -155,6 +168,177 @@ private Q_SLOTS:
         QCOMPARE(mainWindow().currentFileBox->toolTip(), QString());
     }
 };
+
+// The folder shown is the folder that is there: reached through the user's own link, the path line
+// shows where it really is before anything is cleared.
+void RunSafetyTest::pathLineShowsTheRealFolder_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::newRow("a link to the folder") << QByteArray("link");
+    QTest::newRow("a link midway") << QByteArray("to-parent/real");
+    QTest::newRow("a link, then up and down") << QByteArray("link/../real");
+}
+
+void RunSafetyTest::pathLineShowsTheRealFolder()
+{
+    QFETCH(QByteArray, typed);
+    Folder parent;
+    parent.folder("real");
+    parent.files(3, "real/file%d");
+    parent.link("link", parent.at("real"));
+    parent.link("to-parent", ".");
+    windows.tryLoad(QString::fromUtf8(parent.at(typed)));
+    QCOMPARE(mainWindow().fileList->path(), parent.at("real"));
+    QCOMPARE(mainWindow().pathLine->caption(), QString::fromUtf8(parent.at("real")));
+    QCOMPARE(mainWindow().countLine->caption(), MainWindow::countText(3));
+    QCOMPARE(mainWindow().folderBox->text(), QString::fromUtf8(parent.at(typed))); // as typed
+}
+
+// Another local user, who may write the folder that holds the typed path, puts a link to a folder
+// of root's in its place: root's program does not follow it, says why, and clears nothing.
+void RunSafetyTest::aLinkPlantedByAnotherUserIsNotFollowed()
+{
+    if (!testing::runningAsRoot())
+        QSKIP("needs root to become another user");
+    Folder shared, roots, empty;
+    ::chmod(shared.path().constData(), 0755);
+    QCOMPARE(::chown(shared.path().constData(), testing::nobodyId, testing::nobodyId), 0);
+    roots.files(5);
+    load(empty.path());
+    QVERIFY(testing::plantLinkAsNobody(roots.path(), shared.at("chosen")));
+
+    testing::MessageBoxes boxes;
+    windows.tryLoad(QString::fromUtf8(shared.at("chosen")));
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.front().title, QStringLiteral("Error"));
+    QCOMPARE(boxes.seen.front().text, QStringLiteral("This Folder Cannot Be Opened!\n\nThe program could not read "
+                                                     "folder: the path passes through a link owned by another user"));
+    QCOMPARE(mainWindow().fileList->path(), empty.path());
+    QCOMPARE(mainWindow().pathLine->caption(), empty.text());
+    click(mainWindow().clearButton);
+    QTRY_VERIFY(!mainWindow().clearingTimer->enabled());
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(roots.exists(QString::asprintf("file%05d", i).toLatin1()));
+}
+
+// Nothing of the drive is held while the program is idle, so the drive can be unmounted: after a
+// load, after a run and right after "Delete Folder".
+void RunSafetyTest::anIdleFolderLeavesItsDriveFree_data()
+{
+    QTest::addColumn<QByteArray>("then");
+    QTest::newRow("loaded") << QByteArray();
+    QTest::newRow("after a run") << QByteArray("run");
+    QTest::newRow("after an aborted run") << QByteArray("abort");
+    QTest::newRow("after a run aborted while the file system hangs") << QByteArray("abort in a wait");
+    QTest::newRow("right after Delete Folder") << QByteArray("delete");
+}
+
+void RunSafetyTest::anIdleFolderLeavesItsDriveFree()
+{
+    QFETCH(QByteArray, then);
+    Folder host;
+    testing::TmpfsMount drive(host);
+    if (!drive.mounted())
+        QSKIP("mounting is not permitted here");
+    QCOMPARE(::mkdir(drive.at("folder").constData(), 0755), 0);
+    if (then != "delete") {
+        for (const char *name : {"a", "b", "c"})
+            QVERIFY(QFile(QString::fromUtf8(drive.at("folder/") + name)).open(QIODevice::WriteOnly));
+    }
+    load(drive.at("folder"));
+    testing::MessageBoxes boxes;
+    if (then == "run") {
+        runToItsEnd();
+        QCOMPARE(mainWindow().fileList->count(), 0);
+    } else if (then == "abort") {
+        int busy = 0;
+        afterFirstTick([&] {
+            busy = drive.unmount(); // held while the run goes on
+            QTest::keyClick(mainWindow().windowHandle(), Qt::Key_A, Qt::AltModifier);
+        });
+        click(mainWindow().clearButton);
+        QTRY_VERIFY(!mainWindow().clearingTimer->enabled());
+        QCOMPARE(busy, EBUSY);
+        QCOMPARE(mainWindow().fileList->count(), 2);
+    } else if (then == "abort in a wait") {
+        // The first step, which opens and holds the folder, waits; the abort comes meanwhile.
+        testing::Stall stall([&] { QTest::keyClick(mainWindow().windowHandle(), Qt::Key_A, Qt::AltModifier); });
+        click(mainWindow().clearButton);
+        QTRY_VERIFY(stall.happened());
+        QTRY_VERIFY(!runtime::worker::waiting());
+        QVERIFY(!mainWindow().clearingTimer->enabled());
+        QCOMPARE(mainWindow().fileList->count(), 2);
+    } else if (then == "delete") {
+        click(mainWindow().deleteFolderButton);
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.front().title, QStringLiteral("Complete"));
+    }
+    QCOMPARE(drive.unmount(), 0);
+}
+
+// The loaded folder swapped for another while nothing is done in it: "Clear Folder" finds out at
+// its first step, stops with the reason and deletes nothing of the other folder.
+void RunSafetyTest::aFolderSwappedWhileIdleIsCaughtByClearFolder_data()
+{
+    QTest::addColumn<bool>("drive");
+    QTest::newRow("another drive mounted in its place") << true;
+    QTest::newRow("another folder moved in") << false;
+}
+
+void RunSafetyTest::aFolderSwappedWhileIdleIsCaughtByClearFolder()
+{
+    QFETCH(bool, drive);
+    Folder parent;
+    testing::TmpfsMount mounted(parent);
+    if (drive && !mounted.mounted())
+        QSKIP("mounting is not permitted here");
+    const QByteArray chosen = drive ? mounted.path() : parent.at("chosen");
+    const auto threeFiles = [&chosen] {
+        for (const char *name : {"a", "b", "c"})
+            QVERIFY(QFile(QString::fromUtf8(chosen + '/' + name)).open(QIODevice::WriteOnly));
+    };
+    if (!drive)
+        parent.folder("chosen");
+    threeFiles();
+    load(chosen);
+    if (drive) {
+        // The root folders of two tmpfs drives have the same inode number: only the device differs.
+        QVERIFY(mounted.mount());
+    } else {
+        QCOMPARE(::rename(chosen.constData(), parent.at("away").constData()), 0);
+        parent.folder("chosen");
+    }
+    threeFiles();
+    runToItsEnd();
+    QCOMPARE(mainWindow().currentFileBox->text(), QStringLiteral("a"));
+    QCOMPARE(mainWindow().currentFileBox->toolTip(),
+             QStringLiteral("Not deleted: the folder is no longer at its path"));
+    for (const char *name : {"a", "b", "c"})
+        QVERIFY(::access((chosen + '/' + name).constData(), F_OK) == 0);
+    if (drive)
+        QCOMPARE(mounted.unmount(), 0);
+    const QByteArray loaded = drive ? chosen : parent.at("away");
+    for (const char *name : {"a", "b", "c"})
+        QVERIFY(::access((loaded + '/' + name).constData(), F_OK) == 0);
+}
+
+// A path that fails for a reason of the system's, mid-run: the stop says that reason.
+void RunSafetyTest::aStopOnThePathSaysTheSystemsReason()
+{
+    Folder parent;
+    parent.folder("p");
+    parent.folder("p/chosen");
+    parent.files(3, "p/chosen/file%d");
+    load(parent.at("p/chosen"));
+    afterFirstTick([&] {
+        QCOMPARE(::rename(parent.at("p").constData(), parent.at("away").constData()), 0);
+        parent.link("p", "p"); // a link to itself where the folder's parent was
+    });
+    runToItsEnd();
+    QCOMPARE(mainWindow().currentFileBox->text(), QStringLiteral("file1"));
+    QCOMPARE(mainWindow().currentFileBox->toolTip(), QStringLiteral("Not deleted: the path has too many links"));
+    QVERIFY(parent.exists("away/chosen/file1"));
+}
 
 QTEST_MAIN(RunSafetyTest)
 #include "tst_runsafety.moc"

@@ -1,3 +1,5 @@
+#include "process.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -33,7 +35,7 @@ class SmokeTest : public QObject
         process.setProcessEnvironment(environment);
         process.start(tool, arguments);
         if (!process.waitForFinished(10000))
-            end(process);
+            testing::endProcess(process);
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
@@ -44,7 +46,7 @@ class SmokeTest : public QObject
         process.setProcessEnvironment(environment);
         process.start(tool, arguments);
         if (!process.waitForFinished(10000)) {
-            end(process);
+            testing::endProcess(process);
             return false;
         }
         return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
@@ -62,36 +64,11 @@ class SmokeTest : public QObject
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     }
 
-    // Ends a process it was given on every path out of a test, a failed check included, so no
-    // server is left behind with its socket.
-    class Ended
-    {
-    public:
-        explicit Ended(QProcess &process) : m_process(process) {}
-        ~Ended() { end(m_process); }
-        Ended(const Ended &) = delete;
-        Ended &operator=(const Ended &) = delete;
-
-    private:
-        QProcess &m_process;
-    };
-
-    static void end(QProcess &process)
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished(10000);
-        }
-    }
-
     // Mapped, the program goes on running until it is ended.
     static void endProgram(QProcess &program)
     {
         QVERIFY2(!program.waitForFinished(1000), "the program ended by itself");
-        end(program);
+        testing::endProcess(program);
     }
 
 private Q_SLOTS:
@@ -107,7 +84,7 @@ private Q_SLOTS:
         const QString log = runtimeDir.filePath("weston.log");
 
         QProcess compositor;
-        const Ended compositorEnded(compositor);
+        const testing::Ended compositorEnded(compositor);
         compositor.setProcessEnvironment(programEnvironment(runtimeDir, "wayland"));
         compositor.start(weston, {"--backend=headless-backend.so", "--socket=" + socket, "--no-config", "--idle-time=0",
                                   "--debug", "--log=" + log});
@@ -126,7 +103,7 @@ private Q_SLOTS:
         QProcessEnvironment environment = programEnvironment(runtimeDir, "wayland");
         environment.insert("WAYLAND_DISPLAY", socket);
         QProcess program;
-        const Ended programEnded(program);
+        const testing::Ended programEnded(program);
         startProgram(program, environment, runtimeDir);
         // The compositor's scene graph names each top-level surface with its title and application id.
         const QString mapped = QStringLiteral("top-level window 'Moravin - Quendal' of example.moravin.Quendal");
@@ -147,7 +124,7 @@ private Q_SLOTS:
         // -noreset: without it the server resets whenever its last client leaves (a probe, say), and
         // a client connecting during the reset is turned away.
         QProcess server;
-        const Ended serverEnded(server);
+        const testing::Ended serverEnded(server);
         server.start(xvfb, {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
         if (!server.waitForStarted())
             QSKIP(qPrintable("Xvfb cannot start: " + server.errorString()));
@@ -167,7 +144,7 @@ private Q_SLOTS:
         // The server answers a client before the program is started against it.
         QTRY_VERIFY_WITH_TIMEOUT(answers(xwininfo, {"-root"}, environment), StartMs);
         QProcess program;
-        const Ended programEnded(program);
+        const testing::Ended programEnded(program);
         startProgram(program, environment, runtimeDir);
         QTRY_VERIFY_WITH_TIMEOUT(
             probe(xwininfo, {"-name", "Moravin - Quendal"}, environment).contains("Map State: IsViewable"), StartMs);

@@ -1,0 +1,387 @@
+#!/usr/bin/python3
+# The steps of scripts/orca-check, run inside the private desktop that it starts: Orca, the
+# program, and the keys pressed. Prints, step by step, what Orca said and what was expected but not
+# said, the accessibility events the program sent during each run, and the clearing rate with and
+# without Orca. Every folder it loads is one it made under its own temporary folder; before each
+# run it checks over the accessibility bus that the program lists that folder.
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+import dbus
+import dbus.mainloop.glib
+import pyatspi
+from gi.repository import GLib
+
+work = os.environ['ORCA_CHECK_WORK']
+spoken_file = os.environ['ORCA_CHECK_SPOKEN']
+program = os.environ['ORCA_CHECK_PROGRAM']
+events_file = os.path.join(work, 'events')
+missing = []
+
+
+def listen():
+    """The event counter, in a process of its own: one line per AT-SPI event that the program sends."""
+    dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+    session = dbus.SessionBus()
+    address = session.get_object('org.a11y.Bus', '/org/a11y/bus').GetAddress(dbus_interface='org.a11y.Bus')
+    bus = dbus.bus.BusConnection(address)
+    names = {}
+    out = open(events_file, 'a', buffering=1)
+
+    def app_of(sender):
+        if sender not in names:
+            try:
+                root = bus.get_object(sender, '/org/a11y/atspi/accessible/root', introspect=False)
+                names[sender] = str(root.Get('org.a11y.atspi.Accessible', 'Name',
+                                             dbus_interface='org.freedesktop.DBus.Properties'))
+            except dbus.DBusException:
+                names[sender] = '?'
+        return names[sender]
+
+    def on_signal(kind, *args, **kw):
+        if app_of(kw['sender']) == 'quendal':
+            out.write('%s:%s:%s\n' % (kw['interface'].rsplit('.', 1)[-1], kw['member'], kind))
+
+    for interface in ('Object', 'Window', 'Focus'):
+        bus.add_signal_receiver(on_signal, dbus_interface='org.a11y.atspi.Event.' + interface,
+                                sender_keyword='sender', interface_keyword='interface', member_keyword='member')
+    GLib.MainLoop().run()
+
+
+if len(sys.argv) > 1 and sys.argv[1] == '--listen':
+    listen()
+    sys.exit(0)
+
+
+debug_file = os.path.join(work, 'orca-debug')
+steps = []
+
+
+def utterances():
+    """What Orca said, as (seconds since midnight, text): its debug log records each utterance as
+    it hands it to speech-dispatcher. Orca writes the log in blocks, so the last lines are there
+    only once it has written more, or has ended."""
+    said, at, text = [], None, None
+    with open(debug_file, encoding='utf-8', errors='replace') as f:
+        for line in f:
+            if at is None:
+                found = re.match(r"(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)", line.rstrip('\n'))
+                if not found:
+                    continue
+                h, m, sec, text = found.groups()
+                at = int(h) * 3600 + int(m) * 60 + float(sec)
+            else:
+                text += ' ' + line.strip()  # an utterance of several lines
+            if "'{'established" in text:
+                said.append((at, text[:text.rindex("'{'established")]))
+                at = None
+    return said
+
+
+def module_wrote():
+    """What the speech module wrote to its file: the same utterances, less those that the next one
+    cancelled before the module got to them."""
+    with open(spoken_file, encoding='utf-8', errors='replace') as f:
+        return f.read()
+
+
+def now():
+    t = time.time()
+    local = time.localtime(t)
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + (t % 1)
+
+
+def events():
+    with open(events_file) as f:
+        return f.read().splitlines()
+
+
+def key(*keys, delay=0.15):
+    subprocess.run(['xdotool', 'key', '--clearmodifiers'] + list(keys), check=True)
+    time.sleep(delay)
+
+
+def type_text(text):
+    subprocess.run(['xdotool', 'type', '--delay', '3', text], check=True)
+
+
+class Step:
+    """A step and what Orca should say at it: everything Orca says from its start to the next
+    step's start counts for it. Waits until the module's file has it, or for the timeout; the
+    verdict is taken from Orca's own log once Orca has ended."""
+
+    def __init__(self, title):
+        self.title, self.start, self.events = title, now(), len(events())
+        self.written = len(module_wrote())
+        self.expected, self.notes = [], []
+        steps.append(self)
+
+    def check(self, expected, timeout=15.0, quiet=1.0):
+        self.expected = expected
+        end = time.time() + timeout
+        last, since = None, time.time()
+        while time.time() < end:
+            written = module_wrote()[self.written:]
+            if written != last:
+                last, since = written, time.time()
+            if all(e in written for e in expected) and time.time() - since > quiet:
+                break
+            time.sleep(0.1)
+        return last or ''
+
+    def sent(self):
+        return events()[self.events:]
+
+
+def report():
+    said = utterances()
+    print('Orca said %d utterances; the speech module wrote %d lines to its file.' %
+          (len(said), len(module_wrote().splitlines())))
+    for i, step in enumerate(steps):
+        until = steps[i + 1].start if i + 1 < len(steps) else float('inf')
+        texts = [text for at, text in said if step.start <= at < until]
+        print('\n== %s' % step.title)
+        for text in texts:
+            print('   said: %s' % text)
+        for note in step.notes:
+            print('   %s' % note)
+        for e in step.expected:
+            if not any(e in text for text in texts) and e not in ' '.join(texts):
+                print('   NOT SAID: %s' % e)
+                missing.append('%s: %s' % (step.title, e))
+
+
+def find_app(timeout=10.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            try:
+                if app and app.name == 'quendal' and app.childCount > 0:
+                    return app
+            except Exception:
+                pass
+        time.sleep(0.3)
+    sys.exit('The program did not appear on the accessibility bus.')
+
+
+def window(app, title):
+    for w in app:
+        if w.name == title:
+            return w
+    return None
+
+
+def names(win):
+    return [c.name for c in win]
+
+
+def lists(app, folder, count):
+    """Whether the main window lists exactly `folder` with `count` files."""
+    main = window(app, 'Moravin - Quendal')
+    shown = names(main) if main else []
+    return folder in shown and '%d Files Found Within The Folder' % count in shown
+
+
+def focus(app, title, name, tries=30):
+    """Tab until the control named `name` of window `title` has the focus."""
+    for _ in range(tries):
+        win = window(app, title)
+        if win:
+            for control in win:
+                if control.name == name and control.getState().contains(pyatspi.STATE_FOCUSED):
+                    return
+        key('Tab', delay=0.2)
+    sys.exit('Could not reach "%s" in "%s" with Tab.' % (name, title))
+
+
+def make_folder(name, count, read_only_last=False):
+    folder = os.path.join(work, name)
+    os.mkdir(folder)
+    for i in range(1, count + 1):
+        open(os.path.join(folder, 'file%05d' % i), 'w').close()
+    if read_only_last:
+        os.chmod(os.path.join(folder, 'file%05d' % count), 0o444)
+    return folder
+
+
+def load(app, folder, count):
+    focus(app, 'Moravin - Quendal', 'Folder')
+    key('ctrl+a', 'BackSpace')
+    type_text(folder)
+    step = Step('Load %s (%d files)' % (os.path.basename(folder), count))
+    key('Return')
+    step.check(['Loaded %s: %d file' % (folder, count)])
+    if not lists(app, folder, count):
+        sys.exit('The program does not list %s: stopping before any run.' % folder)
+
+
+def files_left(folder):
+    return len(os.listdir(folder))
+
+
+def run(app, folder, count, how):
+    """A run of `count` files: 'end' completes, 'stop' stops at the read-only last file, 'abort' is
+    aborted with Alt+A. Returns the seconds from the key to the end of the deletes."""
+    load(app, folder, count)
+    focus(app, 'Moravin - Quendal', 'Clear Folder')
+    step = Step('%s run, %d files' % (how, count))
+    started = time.time()
+    key('space', delay=0)
+    if how == 'abort':
+        time.sleep(0.4)
+        key('alt+a', delay=0)
+    left = -1
+    while time.time() - started < 120:
+        now = files_left(folder)
+        if now == left and now <= (1 if how == 'stop' else 0 if how == 'end' else count):
+            break
+        left = now
+        time.sleep(0.05)
+    took = time.time() - started
+    expected = {'end': ['Clearing finished'],
+                'stop': ['Clearing stopped at file%05d' % count, 'Not deleted: the file is read-only'],
+                'abort': ['Clearing aborted']}[how]
+    step.check(expected, timeout=20)
+    sent = step.sent()
+    deleted = count - files_left(folder)
+    kinds = {}
+    for e in sent:
+        kinds[e] = kinds.get(e, 0) + 1
+    step.notes.append('%.2f s from the key to the last delete' % took)
+    step.notes.append('events sent: %d for %d files deleted (%.3f a file): %s' %
+                      (len(sent), deleted, len(sent) / max(deleted, 1),
+                       ', '.join('%s %d' % (k, v) for k, v in sorted(kinds.items(), key=lambda kv: -kv[1]))))
+    return took, deleted
+
+
+def start_orca():
+    orca = subprocess.Popen(['orca', '--replace', '--debug-file=' + debug_file], stdout=open(os.path.join(work, 'orca.log'), 'a'),
+                            stderr=subprocess.STDOUT)
+    started = module_wrote().count('Screen reader on')
+    end = time.time() + 20
+    while module_wrote().count('Screen reader on') == started and time.time() < end:
+        time.sleep(0.2)
+    time.sleep(1)
+    return orca
+
+
+def main():
+    open(events_file, 'w').close()
+    listener = subprocess.Popen([sys.executable, __file__, '--listen'])
+    orca = start_orca()
+    cwd = os.path.join(work, 'start')
+    os.mkdir(cwd)
+    os.mkdir(os.path.join(cwd, 'inner'))
+    env = dict(os.environ, QT_QPA_PLATFORM='xcb', QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1')
+    step = Step('Start')
+    quendal = subprocess.Popen([program], env=env, cwd=cwd, stderr=open(os.path.join(work, 'quendal.log'), 'w'))
+    try:
+        app = find_app()
+        win = subprocess.run(['xdotool', 'search', '--sync', '--name', 'Moravin - Quendal'],
+                             capture_output=True, text=True).stdout.split()[0]
+        subprocess.run(['xdotool', 'windowactivate', '--sync', win])
+        step.check(['Moravin - Quendal'])
+
+        for count in (30, 1000, 5000):
+            run(app, make_folder('end%d' % count, count), count, 'end')
+            run(app, make_folder('stop%d' % count, count, read_only_last=True), count, 'stop')
+        for count in (1000, 5000):
+            run(app, make_folder('abort%d' % count, count), count, 'abort')
+
+        folder = make_folder('notfound', 0)
+        os.rmdir(folder)
+        focus(app, 'Moravin - Quendal', 'Folder')
+        key('ctrl+a', 'BackSpace')
+        type_text(folder)
+        step = Step('Load a folder that is not there')
+        key('Return')
+        step.check(['Error', 'This Folder Cannot Be Found'])
+        key('Return')
+
+        focus(app, 'Moravin - Quendal', ">> My Files Aren't Being Deleted")
+        step = Step('The "My Files Aren\'t Being Deleted" window')
+        key('Return')
+        step.check(["My Files Aren't Being Deleted", 'Currently Being Used By Another Program'])
+        key('Escape')
+
+        focus(app, 'Moravin - Quendal', ">> The Program Isn't Working Properly")
+        step = Step('The "The Program Isn\'t Working Properly!" window')
+        key('Return')
+        step.check(["The Program Isn't Working Properly", 'From www.moravin.example And',
+                    'support@moravin.example'])
+        key('Escape')
+
+        folder = make_folder('retry', 30, read_only_last=True)
+        load(app, folder, 30)
+        focus(app, 'Moravin - Quendal', ">> My Files Aren't Being Deleted")
+        key('Return', delay=1)
+        focus(app, "My Files Aren't Being Deleted", 'Remove Other Files From Folder')
+        step = Step('The retry run and its end box')
+        key('space')
+        step.check(['Working... Please Wait!', 'All Removable Files Have Been Removed'])
+        step = Step('The end box\'s details, by Tab')
+        key('Tab')
+        key('space', delay=1)
+        key('Tab', delay=1)
+        for _ in range(6):
+            key('Down', delay=0.4)
+        step.check(['29 files removed', 'Left in the folder', 'file00030'])
+        key('Escape', delay=1)
+
+        focus(app, 'Moravin - Quendal', 'Browse for a folder')
+        step = Step('The browse window')
+        key('space')
+        drive = '/' if os.stat(cwd).st_dev == os.stat('/').st_dev else ''
+        step.check(['Browse dialog', 'Drives combo box', drive])
+        step = Step('The folder list')
+        key('Tab')
+        step.check(['Folders', 'start, open folder, level'])
+        step = Step('A folder opened in the folder list')
+        key('Down')
+        key('Return')
+        step.check(['inner, open folder, level'])
+        key('alt+F4', delay=1)
+
+        # The clearing rate with Orca running and without it, from the key to the last delete, in
+        # turns, so that the machine's other load weighs on both alike.
+        orca.terminate()
+        orca.wait()
+        report()
+        took = {'with Orca': [], 'without Orca': []}
+        for i in range(3):
+            for label in took:
+                if label == 'with Orca':
+                    orca = start_orca()
+                took[label].append(run(app, make_folder('rate%d-%d' % (i, len(took[label]) + 3 * (label != 'with Orca')),
+                                                        5000), 5000, 'end')[0])
+                if label == 'with Orca':
+                    orca.terminate()
+                    orca.wait()
+        rates = {label: 5000 / sorted(times)[1] for label, times in took.items()}
+        print('\n== Clearing rate, 5,000 files, in turns (median of 3)')
+        for label, rate in rates.items():
+            print('   %s: %.0f files/s (%s s)' % (label, rate, ', '.join('%.2f' % t for t in took[label])))
+        ratio = rates['with Orca'] / rates['without Orca']
+        print('   with / without: %.3f' % ratio)
+        if ratio < 0.95:
+            missing.append('the rate with Orca is %.1f%% below the rate without it' % (100 * (1 - ratio)))
+    finally:
+        quendal.terminate()
+        quendal.wait()
+        if orca.poll() is None:
+            orca.terminate()
+        listener.terminate()
+
+
+    print('\n%d expected but not said%s' % (len(missing), ''.join('\n   ' + m for m in missing)))
+    return 1 if missing else 0
+
+
+if __name__ == '__main__':
+    signal.signal(signal.SIGTERM, lambda *a: sys.exit(1))
+    sys.exit(main())
