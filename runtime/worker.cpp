@@ -31,11 +31,14 @@ using namespace std::chrono_literals;
 // Where the file system answers at once the sender only blocks, for up to a frame: a tick then
 // keeps its pace, with no event loop run in the middle of it.
 constexpr auto BlockAtMost = 16ms;
-// The sender looks for the answer this long, giving the processor away between looks, before it
-// sleeps until the answer comes or the frame is over: waking a sleeping thread costs a short
-// request a good part of its time on a busy machine. The worker itself sleeps between requests, so
-// a run keeps no second processor busy while the timer waits for its next tick.
-constexpr auto LookForAnswer = 2ms;
+// The two threads hand each other the turn by looking, giving the processor away between looks,
+// rather than by sleeping: waking a sleeping thread cost a tick of 10,000 files about a quarter of
+// its time on a busy machine. The worker looks for a next request this long after each one, which
+// is longer than a tick's own part on the windows' thread, then sleeps; the sender looks for the
+// answer this long, then sleeps until it comes or the frame is over: a longer request pays little
+// for the wake, and a thread that looks beside it could slow it down.
+constexpr auto LookForNextRequest = 2ms;
+constexpr auto LookForAnswer = 8ms;
 constexpr int BusyPointerAfterMs = 250;
 // What the nested loop ends with when the worker answered; anything else is the program's end.
 constexpr int Answered = 0x51d0;
@@ -69,6 +72,12 @@ void serve(Queue &queue)
 {
     std::unique_lock lock(queue.mutex);
     for (;;) {
+        for (const auto until = std::chrono::steady_clock::now() + LookForNextRequest;
+             queue.pending.empty() && std::chrono::steady_clock::now() < until;) {
+            lock.unlock();
+            std::this_thread::yield();
+            lock.lock();
+        }
         queue.arrived.wait(lock, [&] { return !queue.pending.empty(); });
         Request *request = queue.pending.front();
         queue.pending.pop_front();
