@@ -202,7 +202,7 @@ Status FileList::setPath(const QByteArray &folder)
         auto changes = fs::relist(m_listing, m_names);
         if (!changes)
             return changes.status();
-        takeFolder(std::move(opened).value());
+        m_folder = std::move(opened).value();
         m_known = std::move(known);
         display(changes.value(), kept);
         return {};
@@ -210,7 +210,7 @@ Status FileList::setPath(const QByteArray &folder)
     fs::Listing listing;
     if (auto changes = fs::relist(listing, m_names); !changes)
         return changes.status();
-    takeFolder(std::move(opened).value());
+    m_folder = std::move(opened).value(); // held, during a run, by the run's next step
     m_known = std::move(known);
     const qsizetype before = m_listing.size();
     m_listing = std::move(listing);
@@ -218,12 +218,6 @@ Status FileList::setPath(const QByteArray &folder)
     verticalScrollBar()->setValue(0);
     display({{fs::RowChange::Removed, 0, before}, {fs::RowChange::Inserted, 0, m_listing.size()}}, {});
     return {};
-}
-
-void FileList::takeFolder(fs::OpenFolder folder)
-{
-    // A folder loaded while a run goes on is held by the run's next step.
-    m_folder = std::move(folder);
 }
 
 void FileList::setRunning(bool running)

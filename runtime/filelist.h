@@ -94,7 +94,6 @@ private:
     void setCurrentRow(int row);
     void tellCurrentRow();
     Status readFiles(const fs::OpenFolder &folder, bool showHidden, fs::KnownAttributes &known);
-    void takeFolder(fs::OpenFolder folder);
     template <class Step> auto inFolder(Step step);
     void releaseAfterRun();
 
