@@ -227,7 +227,6 @@ bool Button::event(QEvent *event)
     if (event->type() == QEvent::Shortcut && isEnabled()) {
         if (static_cast<QShortcutEvent *>(event)->isAmbiguous())
             return QPushButton::event(event);
-        setFocus(Qt::ShortcutFocusReason);
         click();
         return true;
     }

@@ -117,7 +117,9 @@ public:
 
 protected:
     // An access key presses the button at once, between two timer events; Qt's own animated
-    // press would let a running timer tick on for a tenth of a second.
+    // press would let a running timer tick on for a tenth of a second. The focus stays where it
+    // is: during a run that is the file list, which a screen reader would otherwise be told it
+    // left, and look for among thousands of items.
     bool event(QEvent *event) override;
 };
 

@@ -1,6 +1,7 @@
 #include "runtime/filelist.h"
 
 #include "fs/platform.h"
+#include "runtime/filelistaccessible.h"
 #include "runtime/worker.h"
 
 #include <QAccessible>
@@ -33,7 +34,7 @@ int FileList::rowHeight() const
     return fontMetrics().height() + 1;
 }
 
-int FileList::visibleRows() const
+int FileList::rowsInSight() const
 {
     return std::max(1, viewport()->height() / rowHeight());
 }
@@ -46,7 +47,7 @@ int FileList::topRow() const
 void FileList::updateScrollRange()
 {
     // Whole rows: the last page ends with the last entry.
-    const int rows = visibleRows();
+    const int rows = rowsInSight();
     verticalScrollBar()->setRange(0, std::max(0, count() - rows));
     verticalScrollBar()->setPageStep(rows);
 }
@@ -57,8 +58,8 @@ void FileList::setCurrentRow(int row)
     if (m_current >= 0) {
         if (m_current < topRow())
             verticalScrollBar()->setValue(m_current);
-        else if (m_current >= topRow() + visibleRows())
-            verticalScrollBar()->setValue(m_current - visibleRows() + 1);
+        else if (m_current >= topRow() + rowsInSight())
+            verticalScrollBar()->setValue(m_current - rowsInSight() + 1);
     }
     viewport()->update();
     tellCurrentRow();
@@ -69,9 +70,11 @@ void FileList::tellCurrentRow()
 {
     if (!QAccessible::isActive() || !hasFocus() || m_current < 0)
         return;
-    QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(m_current);
-    QAccessible::updateAccessibility(&event);
+    auto *list = dynamic_cast<FileListAccessible *>(QAccessible::queryAccessibleInterface(this));
+    if (QAccessibleInterface *item = list ? list->itemOfRow(m_current) : nullptr) {
+        QAccessibleEvent event(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 const QStaticText &FileList::shownText(qsizetype row, int width, std::vector<ShownRow> &drawn)
@@ -96,7 +99,7 @@ void FileList::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
     const int height = rowHeight(), width = viewport()->width();
-    const int first = topRow(), last = std::min(count(), first + visibleRows() + 1);
+    const int first = topRow(), last = std::min(count(), first + rowsInSight() + 1);
     if (width != m_shownWidth) {
         m_shown.clear();
         m_shownWidth = width;
@@ -151,10 +154,10 @@ void FileList::keyPressEvent(QKeyEvent *event)
         setCurrentRow(m_current < 0 ? 0 : at + 1);
         break;
     case Qt::Key_PageUp:
-        setCurrentRow(at - visibleRows());
+        setCurrentRow(at - rowsInSight());
         break;
     case Qt::Key_PageDown:
-        setCurrentRow(at + visibleRows());
+        setCurrentRow(at + rowsInSight());
         break;
     case Qt::Key_Home:
         setCurrentRow(0);
@@ -222,10 +225,12 @@ Status FileList::setPath(const QByteArray &folder)
 
 void FileList::setRunning(bool running)
 {
-    if (running)
-        ++m_runs;
-    else if (m_runs > 0 && --m_runs == 0)
+    if (running && ++m_runs == 1) {
+        Q_EMIT runningChanged(true);
+    } else if (!running && m_runs > 0 && --m_runs == 0) {
         releaseAfterRun();
+        Q_EMIT runningChanged(false);
+    }
 }
 
 // Lets the folder go once no run goes on. A run that ends during a wait (an abort) may end while a

@@ -50,6 +50,7 @@ public:
     // first step opens it again by its path (a folder no longer there is then not held, and the
     // step says why), and the end of the last run lets it go.
     void setRunning(bool running);
+    bool running() const { return m_runs > 0; }
 
     // The true number of entries: a folder of more than 32,767 files does not wrap.
     int count() const;
@@ -62,6 +63,8 @@ public:
     int currentRow() const { return m_current; }
     int topRow() const;
     int rowHeight() const;
+    // The whole rows the view has room for.
+    int rowsInSight() const;
 
 Q_SIGNALS:
     // After a reading changed the rows, one signal per run in the order the runs apply: rows are
@@ -69,6 +72,8 @@ Q_SIGNALS:
     // are already those the list now holds.
     void rowsRemoved(int first, int last);
     void rowsInserted(int first, int last);
+    // The first run began, or the last one ended.
+    void runningChanged(bool running);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -90,7 +95,6 @@ private:
     void display(const fs::RowChanges &changes, const Anchors &anchors);
     void notify(const fs::RowChanges &changes);
     void updateScrollRange();
-    int visibleRows() const;
     void setCurrentRow(int row);
     void tellCurrentRow();
     Status readFiles(const fs::OpenFolder &folder, bool showHidden, fs::KnownAttributes &known);

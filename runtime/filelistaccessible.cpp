@@ -3,6 +3,8 @@
 #include "runtime/accessibility.h"
 #include "runtime/filelist.h"
 
+#include <QScrollBar>
+
 #include <algorithm>
 
 namespace runtime {
@@ -70,7 +72,7 @@ public:
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return 0; }
-    int rowIndex() const override { return row(); }
+    int rowIndex() const override { return m_owner->indexOfRow(row()); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
@@ -95,12 +97,19 @@ FileListAccessible::FileListAccessible(FileList *list) : QAccessibleWidget(list,
         QObject::connect(list, &FileList::rowsRemoved, list, [this](int first, int last) { rowsRemoved(first, last); });
     m_inserted = QObject::connect(list, &FileList::rowsInserted, list,
                                   [this](int first, int last) { rowsInserted(first, last); });
+    // The rows shown change when a run begins or ends, and as the rows in sight scroll during one.
+    const auto shownChanged = [this] { tellModelChange(QAccessibleTableModelChangeEvent::ModelReset, 0, 0); };
+    m_running = QObject::connect(list, &FileList::runningChanged, list, shownChanged);
+    m_scrolled = QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [this, shownChanged] {
+        if (this->list()->running())
+            shownChanged();
+    });
 }
 
 FileListAccessible::~FileListAccessible()
 {
-    QObject::disconnect(m_removed);
-    QObject::disconnect(m_inserted);
+    for (const QMetaObject::Connection &connection : {m_removed, m_inserted, m_running, m_scrolled})
+        QObject::disconnect(connection);
     for (const auto &[key, id] : m_items)
         QAccessible::deleteAccessibleInterface(id);
 }
@@ -110,16 +119,28 @@ FileList *FileListAccessible::list() const
     return static_cast<FileList *>(widget());
 }
 
+int FileListAccessible::firstShown() const
+{
+    return list()->running() ? std::min(list()->topRow(), list()->count()) : 0;
+}
+
 int FileListAccessible::childCount() const
 {
-    return list()->count();
+    const int rows = list()->count() - firstShown();
+    return list()->running() ? std::min(rows, list()->rowsInSight()) : rows;
+}
+
+int FileListAccessible::indexOfRow(int row) const
+{
+    const int index = row - firstShown();
+    return row >= 0 && index >= 0 && index < childCount() ? index : -1;
 }
 
 QAccessibleInterface *FileListAccessible::child(int index) const
 {
-    if (index < 0 || index >= list()->count())
+    if (index < 0 || index >= childCount())
         return nullptr;
-    const qint64 key = index + m_shift;
+    const qint64 key = firstShown() + index + m_shift;
     auto found = m_items.lower_bound(key);
     if (found == m_items.end() || found->first != key) {
         auto *item = new FileItemAccessible(const_cast<FileListAccessible *>(this), key);
@@ -131,7 +152,7 @@ QAccessibleInterface *FileListAccessible::child(int index) const
 int FileListAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     const auto *item = child ? dynamic_cast<const FileItemAccessible *>(child) : nullptr;
-    return item && item->parent() == this && item->isValid() ? item->row() : -1;
+    return item && item->parent() == this && item->isValid() ? indexOfRow(item->row()) : -1;
 }
 
 QAccessibleInterface *FileListAccessible::childAt(int x, int y) const
@@ -139,12 +160,12 @@ QAccessibleInterface *FileListAccessible::childAt(int x, int y) const
     const QPoint at = list()->viewport()->mapFromGlobal(QPoint(x, y));
     if (!list()->viewport()->rect().contains(at))
         return nullptr;
-    return child(list()->topRow() + at.y() / list()->rowHeight());
+    return itemOfRow(list()->topRow() + at.y() / list()->rowHeight());
 }
 
 QAccessibleInterface *FileListAccessible::focusChild() const
 {
-    return list()->hasFocus() ? child(list()->currentRow()) : nullptr;
+    return list()->hasFocus() ? itemOfRow(list()->currentRow()) : nullptr;
 }
 
 void *FileListAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -161,26 +182,26 @@ QAccessibleInterface *FileListAccessible::cellAt(int row, int column) const
 
 int FileListAccessible::selectedCellCount() const
 {
-    return list()->currentRow() >= 0 ? 1 : 0;
+    return indexOfRow(list()->currentRow()) >= 0 ? 1 : 0;
 }
 
 QList<QAccessibleInterface *> FileListAccessible::selectedCells() const
 {
-    if (QAccessibleInterface *current = child(list()->currentRow()))
+    if (QAccessibleInterface *current = itemOfRow(list()->currentRow()))
         return {current};
     return {};
 }
 
 QList<int> FileListAccessible::selectedRows() const
 {
-    if (list()->currentRow() >= 0)
-        return {list()->currentRow()};
+    if (const int current = indexOfRow(list()->currentRow()); current >= 0)
+        return {current};
     return {};
 }
 
 bool FileListAccessible::isRowSelected(int row) const
 {
-    return row >= 0 && row == list()->currentRow();
+    return row >= 0 && row == indexOfRow(list()->currentRow());
 }
 
 void FileListAccessible::shiftFrom(int row, int by)
@@ -230,9 +251,14 @@ void FileListAccessible::rowsInserted(int first, int last)
 
 void FileListAccessible::tellModelChange(int type, int first, int last)
 {
+    // During a run the rows shown are a window on the list: any change to the list changes them.
+    if (list()->running())
+        type = QAccessibleTableModelChangeEvent::ModelReset;
     QAccessibleTableModelChangeEvent event(list(), QAccessibleTableModelChangeEvent::ModelChangeType(type));
-    event.setFirstRow(first);
-    event.setLastRow(last);
+    if (type != QAccessibleTableModelChangeEvent::ModelReset) {
+        event.setFirstRow(first);
+        event.setLastRow(last);
+    }
     tell(&event);
 }
 

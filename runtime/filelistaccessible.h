@@ -12,6 +12,11 @@ class FileList;
 // list shows them, the highlighted one the current item, those scrolled out of sight off screen.
 // It is a one-column table too, which tells a client not to walk all of its children.
 //
+// While a run goes on, the list is read again on every tick: a reader is then shown only the rows
+// in sight, which it can follow, and not thousands of items that it would ask after one at a time
+// while they go (Orca walks every item of a list it presents, a question over the bus each, and
+// each waits for a tick). The whole list is back when the run ends.
+//
 // An item is made the first time a client asks for it, so a folder of 100,000 files costs nothing
 // until then. The items made follow the list's difference from one reading to the next: an item
 // whose entry is removed goes, the others keep their entries wherever rows go or come. Removing
@@ -56,9 +61,14 @@ public:
 
     // Where an item made stands now: its key less the shift of the rows removed above it.
     int rowOf(qint64 key) const { return int(key - m_shift); }
+    // The row's item, or none where the row is not shown.
+    QAccessibleInterface *itemOfRow(int row) const { return child(row - firstShown()); }
+    // The row's place among the items shown, or -1.
+    int indexOfRow(int row) const;
     FileList *list() const;
 
 private:
+    int firstShown() const;
     void rowsRemoved(int first, int last);
     void rowsInserted(int first, int last);
     void tellModelChange(int type, int first, int last);
@@ -68,7 +78,7 @@ private:
     // changes the shift.
     mutable std::map<qint64, QAccessible::Id> m_items;
     qint64 m_shift = 0;
-    QMetaObject::Connection m_removed, m_inserted;
+    QMetaObject::Connection m_removed, m_inserted, m_running, m_scrolled;
 };
 
 } // namespace runtime

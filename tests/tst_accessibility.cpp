@@ -11,10 +11,13 @@
 #include <QAccessible>
 #include <QImage>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
 #include <unistd.h>
+
+#include <algorithm>
 
 using namespace forms;
 using testing::Folder;
@@ -456,7 +459,9 @@ private Q_SLOTS:
         QCOMPARE(f.fileList->count(), left);
     }
 
-    void altAKeepsAbortingFromALink()
+    // Alt+A presses "Abort" wherever the focus is, a link's included, and leaves the focus where
+    // it was: on the link, or on the file list where a tick put it back.
+    void altAAbortsWhereverTheFocusIs()
     {
         Folder folder;
         folder.files(1000);
@@ -469,6 +474,7 @@ private Q_SLOTS:
         QTest::keyClick(f.windowHandle(), Qt::Key_A, Qt::AltModifier);
         QVERIFY(!f.clearingTimer->enabled());
         QVERIFY(f.isVisible());
+        QVERIFY(f.focusWidget() == f.filesNotDeletedLink || f.focusWidget() == f.fileList);
     }
 
     void linksOpenTheirWindows_data()
@@ -701,6 +707,67 @@ private Q_SLOTS:
                  << QStringLiteral("other, level %1").arg(links.size() + 2);
         // After the cell of the hidden header, which Qt's tree keeps as its first child.
         QCOMPARE(namesOf(of(browse.folderList)).mid(1), expected);
+    }
+
+    void aRunShowsTheRowsInSight_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::newRow("from the top") << 0;
+        QTest::newRow("scrolled down") << 100;
+    }
+
+    // During a run a reader is shown the rows in sight, and they follow the view as the run
+    // deletes; the whole list is back when the run ends. Each change of the rows shown is told.
+    void aRunShowsTheRowsInSight()
+    {
+        QFETCH(int, top);
+        constexpr int files = 300;
+        Folder folder;
+        folder.files(files);
+        load(folder);
+        MainWindow &f = mainWindow();
+        showActive(f);
+        f.fileList->verticalScrollBar()->setValue(top);
+        QAccessibleInterface *list = of(f.fileList);
+        QCOMPARE(list->childCount(), files);
+        const auto rowsTold = [&] {
+            runtime::sendHeldChanges();
+            const bool told = std::any_of(heard.begin(), heard.end(), [&](const Heard &h) {
+                return h.object == f.fileList && h.type == QAccessible::TableModelChanged;
+            });
+            heard.clear();
+            return told;
+        };
+        (void)rowsTold();
+
+        (void)f.clearingTimer->setEnabled(true);
+        QVERIFY(rowsTold());
+        const int rows = f.fileList->rowsInSight();
+        QVERIFY(rows > 1 && rows < files / 2);
+        for (int ticks : {0, 1, 10}) {
+            for (int i = 0; i < ticks; ++i)
+                tick();
+            QCOMPARE(list->childCount(), rows);
+            QCOMPARE(list->tableInterface()->rowCount(), rows);
+            QCOMPARE(list->child(rows), nullptr);
+            for (int i = 0; i < rows; ++i) {
+                QAccessibleInterface *item = list->child(i);
+                QCOMPARE(item->text(QAccessible::Name), f.fileList->entryText(f.fileList->topRow() + i));
+                QCOMPARE(list->indexOfChild(item), i);
+                QCOMPARE(item->tableCellInterface()->rowIndex(), i);
+            }
+            if (ticks > 0) { // a tick gives the list the focus
+                QVERIFY(list->focusChild());
+                QCOMPARE(list->focusChild(), list->child(f.fileList->currentRow() - f.fileList->topRow()));
+            }
+        }
+        QCOMPARE(f.fileList->topRow(), std::max(0, top - 11));
+        QVERIFY(rowsTold());
+
+        f.abortButton->click();
+        QVERIFY(rowsTold());
+        QCOMPARE(list->childCount(), files - 11);
+        QCOMPARE(namesOf(list).first(), f.fileList->entryText(0));
     }
 
     void fileListItemsFollowTheirRows_data()
