@@ -224,17 +224,17 @@ def files_left(folder):
     return len(os.listdir(folder))
 
 
-def run(app, folder, count, how):
+def run(app, folder, count, how, abort_key='alt+a'):
     """A run of `count` files: 'end' completes, 'stop' stops at the read-only last file, 'abort' is
-    aborted with Alt+A. Returns the seconds from the key to the end of the deletes."""
+    aborted with `abort_key`. Returns the seconds from the key to the end of the deletes."""
     load(app, folder, count)
     focus(app, 'Moravin - Quendal', 'Clear Folder')
-    step = Step('%s run, %d files' % (how, count))
+    step = Step('%s run, %d files' % (how if how != 'abort' else 'abort (%s)' % abort_key, count))
     started = time.time()
     key('space', delay=0)
     if how == 'abort':
         time.sleep(0.4)
-        key('alt+a', delay=0)
+        key(abort_key, delay=0)
     left = -1
     while time.time() - started < 120:
         now = files_left(folder)
@@ -292,6 +292,7 @@ def main():
             run(app, make_folder('stop%d' % count, count, read_only_last=True), count, 'stop')
         for count in (1000, 5000):
             run(app, make_folder('abort%d' % count, count), count, 'abort')
+        run(app, make_folder('escape5000', 5000), 5000, 'abort', abort_key='Escape')
 
         folder = make_folder('notfound', 0)
         os.rmdir(folder)
