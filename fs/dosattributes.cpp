@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -285,6 +286,13 @@ const KnownAttributes::Item *KnownAttributes::find(const char *name, std::size_t
             return &item;
     }
     return nullptr;
+}
+
+void KnownAttributes::forget(const char *name, std::size_t nameSize, std::uint64_t inode)
+{
+    // Kept in place, so that the index stays whole, but under a size that no name has.
+    if (const Item *known = find(name, nameSize, inode))
+        const_cast<Item *>(known)->nameSize = std::numeric_limits<std::uint32_t>::max();
 }
 
 void KnownAttributes::keep(const char *name, std::size_t nameSize, std::uint64_t inode, DosAttributes attributes)

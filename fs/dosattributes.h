@@ -80,6 +80,9 @@ public:
     // unfinished keeps nothing of its own.
     void finishReading();
     void clear();
+    // What was kept for the entry no longer holds (its attributes were changed): the next reading
+    // reads them again.
+    void forget(const char *name, std::size_t nameSize, std::uint64_t inode);
 
 private:
     struct Item

@@ -1,11 +1,15 @@
 #include "fs/filesystem.h"
 
 #include "fs/folderpath.h"
+#include "fs/folderwatch.h"
 #include "fs/platform.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 #include <dirent.h>
@@ -40,8 +44,8 @@ struct DirEntry
 
 // The kind of a directory entry: the entry's own type where the directory read gives it, one stat
 // where it does not, and for links the kind of what they lead to (a link to a folder is a folder;
-// a dangling link is a file).
-Kind kindOf(int dirFd, const DirEntry &entry)
+// a dangling link is a file). `isLink` says whether the entry itself is a link.
+Kind kindOf(int dirFd, const DirEntry &entry, bool *isLink = nullptr)
 {
     unsigned char type = entry.type;
     struct stat st
@@ -52,6 +56,8 @@ Kind kindOf(int dirFd, const DirEntry &entry)
             return Kind::Other;
         type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_UNKNOWN;
     }
+    if (isLink)
+        *isLink = type == DT_LNK;
     switch (type) {
     case DT_REG:
         return Kind::File;
@@ -69,11 +75,12 @@ Kind kindOf(int dirFd, const DirEntry &entry)
 // What the file list lists: regular files and links that do not lead to a folder, hidden ones only
 // when asked for, and where the file system keeps DOS attributes, no system file and no hidden one
 // unless asked for.
-bool isListedFile(int dirFd, const DirEntry &entry, bool includeHidden, DosSource dos, KnownAttributes &known)
+bool isListedFile(int dirFd, const DirEntry &entry, bool includeHidden, DosSource dos, KnownAttributes &known,
+                  bool *isLink = nullptr)
 {
     if (!includeHidden && isHiddenName(entry.name))
         return false;
-    if (kindOf(dirFd, entry) != Kind::File)
+    if (kindOf(dirFd, entry, isLink) != Kind::File)
         return false;
     if (dos == DosSource::None)
         return true;
@@ -119,6 +126,49 @@ template <class Keep, class Sink> Status readFolder(int folderFd, Keep keep, Sin
                 reading.add(entry.name);
         }
     }
+}
+
+// One whole reading of the open folder into the sink, with the DOS attributes of names already
+// known taken from `known`, and the names of the links among its entries kept in `links` (sorted),
+// where given.
+template <class Sink>
+Status readListed(int fd, bool includeHidden, DosSource dos, Sink &sink, KnownAttributes &known,
+                  std::vector<QByteArray> *links)
+{
+    known.startReading();
+    if (links)
+        links->clear();
+    const auto keep = [&](int dirFd, const DirEntry &entry) {
+        bool link = false;
+        const bool listed = isListedFile(dirFd, entry, includeHidden, dos, known, &link);
+        if (link && links)
+            links->push_back(entry.name.toByteArray());
+        return listed;
+    };
+    if (Status read = readFolder(fd, keep, sink); !read)
+        return read;
+    known.finishReading();
+    if (links)
+        std::sort(links->begin(), links->end());
+    return {};
+}
+
+// Whether one name is a listed file of the open folder now, looked at afresh: its DOS attributes
+// read again, not taken from what a reading kept. `isLink` says whether the entry is a link.
+bool isListedNow(int fd, const QByteArray &name, bool includeHidden, DosSource dos, KnownAttributes &known,
+                 bool &isLink)
+{
+    isLink = false;
+    struct stat st
+    {
+    };
+    if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    isLink = S_ISLNK(st.st_mode);
+    if (dos != DosSource::None)
+        known.forget(name.constData(), std::size_t(name.size()), st.st_ino);
+    const DirEntry entry{QByteArrayView(name), static_cast<unsigned char>(IFTODT(st.st_mode)), st.st_ino};
+    return isListedFile(fd, entry, includeHidden, dos, known);
 }
 
 std::vector<Entry> entriesOf(const Listing &listing)
@@ -224,6 +274,19 @@ Result<OpenFolder> OpenFolder::open(const QByteArray &path)
     return folder;
 }
 
+// A folder held for a run, with what the run's looks at it keep from one to the next.
+struct OpenFolder::Held
+{
+    explicit Held(Descriptor fd) : folder(std::move(fd)) {}
+    Descriptor folder;
+    std::optional<FolderWatch> watch;
+    bool reported = false;      // the kernel reports every change made to the folder
+    bool wholeDue = true;       // the first look of a hold, or one after a doubt, reads it whole
+    bool includeHidden = false; // as the last whole reading was made
+    std::vector<QByteArray> links;
+    std::chrono::steady_clock::time_point nextWhole{};
+};
+
 bool OpenFolder::isThisFolder(int fd) const
 {
     struct stat st
@@ -246,7 +309,7 @@ Result<std::shared_ptr<const Descriptor>> OpenFolder::reach(const QString &opera
             return whyNotReached(Status::fromErrno(operation, errno), operation);
         if (!sameFolder(st, m_device, m_inode))
             return noLongerAtPath(operation);
-        return m_held;
+        return std::shared_ptr<const Descriptor>(m_held, &m_held->folder);
     }
     const auto reached = reachFolder(m_path, operation);
     if (!reached)
@@ -261,10 +324,19 @@ Result<std::shared_ptr<const Descriptor>> OpenFolder::reach(const QString &opera
 
 Status OpenFolder::hold()
 {
+    release();
     auto folder = reach(op("read folder"));
     if (!folder)
         return folder.status();
-    m_held = std::move(folder).value();
+    // The watch is set before the run's first reading, so that no change falls between the two.
+    const int fd = folder.value()->get();
+    auto held = std::make_shared<Held>(Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0)));
+    if (!held->folder.isOpen())
+        return Status::fromErrno(op("read folder"), errno);
+    held->reported = changesAreReported(fd);
+    if (auto watch = FolderWatch::start(fd))
+        held->watch.emplace(std::move(watch).value());
+    m_held = std::move(held);
     return {};
 }
 
@@ -297,6 +369,15 @@ QByteArrayView FolderNames::at(qsizetype index) const
     return QByteArrayView(m_bytes.data() + begin, qsizetype(m_ends[std::size_t(index)] - begin));
 }
 
+bool FolderNames::contains(QByteArrayView name) const
+{
+    for (qsizetype i = 0; i < size(); ++i) {
+        if (at(i) == name)
+            return true;
+    }
+    return false;
+}
+
 void FolderNames::clear()
 {
     m_bytes.clear();
@@ -320,16 +401,127 @@ Status OpenFolder::readFiles(bool includeHidden, FolderNames &names, KnownAttrib
         return folder.status();
     if (m_root)
         return {};
-    known.startReading();
-    const auto keep = [&known, includeHidden, dos = m_dos](int fd, const DirEntry &entry) {
-        return isListedFile(fd, entry, includeHidden, dos, known);
-    };
-    if (Status read = readFolder(folder.value()->get(), keep, names); !read) {
+    if (Status read = readListed(folder.value()->get(), includeHidden, m_dos, names, known, nullptr); !read) {
         names.clear();
         return read;
     }
-    known.finishReading();
     return {};
+}
+
+Result<Listing> OpenFolder::readListing(bool includeHidden, KnownAttributes &known) const
+{
+    const auto folder = reach(op("read folder"));
+    if (!folder)
+        return folder.status();
+    Listing listing;
+    if (m_root)
+        return listing;
+    {
+        Listing::Reading reading(listing);
+        if (Status read = readListed(folder.value()->get(), includeHidden, m_dos, reading, known, nullptr); !read)
+            return read;
+        if (auto finished = reading.finish(); !finished)
+            return finished.status();
+    }
+    return listing;
+}
+
+void FolderUpdate::clear()
+{
+    whole = false;
+    names.clear();
+    listed.clear();
+}
+
+bool OpenFolder::changesKnown() const
+{
+    return m_held && m_held->reported && m_held->watch && !m_held->wholeDue;
+}
+
+Status OpenFolder::update(Look look, bool includeHidden, FolderUpdate &update, KnownAttributes &known) const
+{
+    using Clock = std::chrono::steady_clock;
+    update.clear();
+    const auto folder = reach(op("read folder"));
+    if (!folder)
+        return folder.status();
+    if (m_root) {
+        update.whole = true;
+        return {};
+    }
+    const int fd = folder.value()->get();
+    Held *const held = m_held.get();
+    const Clock::time_point began = Clock::now();
+    std::vector<QByteArray> names;
+    bool whole = look == Look::Whole || !held || held->wholeDue || held->includeHidden != includeHidden;
+    if (!whole && held->watch)
+        whole = !held->watch->take(names); // drained either way
+    else if (!whole)
+        whole = held->reported; // no watch could be had: only a reading tells
+    if (!whole && !held->reported)
+        whole = began >= held->nextWhole;
+    if (whole) {
+        update.whole = true;
+        if (Status read = readListed(fd, includeHidden, m_dos, update.names, known, held ? &held->links : nullptr);
+            !read) {
+            update.clear();
+            return read;
+        }
+        if (held) {
+            held->wholeDue = false;
+            held->includeHidden = includeHidden;
+            const Clock::time_point ended = Clock::now();
+            held->nextWhole = ended + 9 * (ended - began);
+        }
+        return {};
+    }
+    // What a link leads to can change without a report: every link is looked at again.
+    std::vector<QByteArray> links;
+    links.swap(held->links);
+    std::vector<QByteArray> looked;
+    looked.reserve(names.size() + links.size());
+    std::set_union(names.begin(), names.end(), links.begin(), links.end(), std::back_inserter(looked));
+    for (const QByteArray &name : looked) {
+        bool link = false;
+        update.names.add(name);
+        update.listed.push_back(isListedNow(fd, name, includeHidden, m_dos, known, link));
+        if (link)
+            held->links.push_back(name);
+    }
+    return {};
+}
+
+Result<RowChanges> apply(Listing &listing, const FolderUpdate &update)
+{
+    if (update.whole)
+        return relist(listing, update.names);
+    // Taken in listing order, so that the rows change from the top of the list down.
+    struct Looked
+    {
+        QByteArray key, name;
+        std::size_t index;
+    };
+    std::vector<Looked> looked;
+    looked.reserve(std::size_t(update.names.size()));
+    for (qsizetype i = 0; i < update.names.size(); ++i)
+        looked.push_back({sortKey(update.names.at(i)), update.names.at(i).toByteArray(), std::size_t(i)});
+    std::sort(looked.begin(), looked.end(),
+              [](const Looked &a, const Looked &b) { return std::tie(a.key, a.name) < std::tie(b.key, b.name); });
+    RowChanges changes;
+    for (const auto &[key, name, i] : looked) {
+        auto changed = update.listed[i] ? listing.insert(name) : Result<RowChanges>(listing.remove(name));
+        if (!changed)
+            return changed.status();
+        for (const RowChange &change : changed.value()) {
+            RowChange *last = changes.empty() ? nullptr : &changes.back();
+            if (last && last->kind == change.kind &&
+                change.first == (change.kind == RowChange::Removed ? last->first : last->first + last->count))
+                last->count += change.count;
+            else
+                changes.push_back(change);
+        }
+    }
+    return changes;
 }
 
 Result<RowChanges> relist(Listing &listing, const FolderNames &names)

@@ -49,6 +49,7 @@ public:
     void clear();
     qsizetype size() const { return qsizetype(m_ends.size()); }
     QByteArrayView at(qsizetype index) const;
+    bool contains(QByteArrayView name) const;
     std::size_t memoryUse() const { return m_bytes.capacity() + sizeof(std::uint32_t) * m_ends.capacity(); }
 
 private:
@@ -59,6 +60,20 @@ private:
 // A listing that then holds exactly the names of a reading, reusing the work of its previous
 // reading where the two agree. Only memory is touched: the file system's part is done.
 Result<RowChanges> relist(Listing &listing, const FolderNames &names);
+
+// What one look at a folder found, made away from the windows for them to take into the listing:
+// a whole reading, or the names whose entries changed since the last look, each with whether it is
+// a listed file now.
+struct FolderUpdate
+{
+    bool whole = false;
+    FolderNames names;        // whole: every listed name, in the folder's order
+    std::vector<bool> listed; // otherwise: for each name, whether it is listed now
+    void clear();
+};
+
+// The listing then holds what the update found; only memory is touched.
+Result<RowChanges> apply(Listing &listing, const FolderUpdate &update);
 
 // One loaded folder. Loading finds it by its path (links followed only as reachFolder follows
 // them) and keeps which folder it is, its device and inode, and its real path; it holds no
@@ -90,7 +105,8 @@ public:
     // the DOS attributes: its hidden, system and read-only files read as plain files.
     bool dosAttributesUnshown() const { return m_dosUnshown; }
 
-    // Opens the folder again, when its path still leads to it, and keeps it open until release().
+    // Opens the folder again, when its path still leads to it, and keeps it open until release(),
+    // watching it (FolderWatch) where the kernel gives a watch.
     Status hold();
     void release() { m_held.reset(); }
     bool isHeld() const { return m_held != nullptr; }
@@ -111,6 +127,25 @@ public:
     Status readFiles(bool includeHidden, FolderNames &names, KnownAttributes &known) const;
     // The same files read afresh into a listing (readFiles, then relist).
     Result<RowChanges> reread(Listing &listing, bool includeHidden) const;
+    // The same files read into a new listing, all at once, keeping the DOS attributes read.
+    Result<Listing> readListing(bool includeHidden, KnownAttributes &known) const;
+
+    // What the folder holds now, for a listing that held what the last look found. A held folder
+    // whose changes the kernel reports (changesAreReported) is not read: only the names reported
+    // since are looked at again, and every link, since what a link leads to can change without a
+    // report. Where a report leaves doubt, on the first look of a hold and with Look::Whole, the
+    // folder is read whole. A held folder whose changes are not all reported is read whole no
+    // more often than keeps the readings to about a tenth of the time since; in between, only what
+    // was reported is looked at. A folder not held is always read whole.
+    enum class Look
+    {
+        Whole,
+        Changes
+    };
+    Status update(Look look, bool includeHidden, FolderUpdate &update, KnownAttributes &known) const;
+    // Held, and every change to it is reported: a listing kept from its updates is what a reading
+    // would give. Otherwise a run reads it whole before it ends on an empty list.
+    bool changesKnown() const;
 
     // Removes one listed file outright. The name is taken literally, no link is followed, and a
     // folder is never removed. It refuses, removing nothing, a name that is empty or not a single
@@ -126,10 +161,14 @@ public:
     Status remove() const;
 
 private:
+    struct Held;
+
     // The folder for one step, opened for reading: the held descriptor, or one opened again by the
     // path; either only once the path is seen to lead to this very folder.
     Result<std::shared_ptr<const Descriptor>> reach(const QString &operation) const;
     bool isThisFolder(int fd) const;
+    Status readWhole(int fd, bool includeHidden, FolderNames &names, KnownAttributes &known,
+                     std::vector<QByteArray> *links) const;
 
     QByteArray m_path;
     dev_t m_device = 0;
@@ -138,7 +177,8 @@ private:
     bool m_root = false;
     bool m_dosUnshown = false;
     DosSource m_dos = DosSource::None;
-    std::shared_ptr<const Descriptor> m_held;
+    // Touched on the worker alone while a run goes on.
+    std::shared_ptr<Held> m_held;
 };
 
 // Opens a folder and lists it once.

@@ -257,11 +257,103 @@ void Listing::compactIfWasteful()
     m_bytes.resize(next);
     m_unusedBytes = 0;
     shrinkIfWasteful(m_bytes);
-    shrinkIfWasteful(m_order);
+    m_order.shrinkIfWasteful();
     shrinkIfWasteful(m_folderOrder);
 }
 
-Listing::Reading::Reading(Listing &listing) : m_listing(listing), m_bytesBefore(listing.m_bytes.size()) {}
+Listing::Place Listing::append(QByteArrayView name, std::uint16_t flags)
+{
+    const std::size_t at = m_bytes.size();
+    // A key takes at most three bytes for each byte of the name.
+    if (name.size() > 0x3fff || at + sizeof(Header) + 4 * std::size_t(name.size()) >= None)
+        return None;
+    m_bytes.resize(at + sizeof(Header));
+    m_bytes.insert(m_bytes.end(), name.begin(), name.end());
+    pushKey(name, [this](char c) { m_bytes.push_back(c); });
+    Header h{static_cast<std::uint16_t>(name.size()),
+             static_cast<std::uint16_t>(m_bytes.size() - at - sizeof(Header) - std::size_t(name.size())), flags};
+    if (h.keySize == h.nameSize && std::memcmp(m_bytes.data() + at + sizeof(Header),
+                                               m_bytes.data() + at + sizeof(Header) + h.nameSize, h.nameSize) == 0) {
+        m_bytes.resize(at + sizeof(Header) + h.nameSize);
+        h.flags |= KeyIsName;
+    }
+    std::memcpy(m_bytes.data() + at, &h, sizeof h);
+    return static_cast<Place>(at);
+}
+
+Result<RowChanges> Listing::insert(QByteArrayView name)
+{
+    if (find(name) >= 0)
+        return RowChanges{};
+    const Place place = append(name, 0);
+    if (place == None)
+        return Status::fromErrno(QStringLiteral("read folder"), EOVERFLOW);
+    const qsizetype row = placeOf(keyAt(place), name);
+    m_order.insert(std::size_t(row), place);
+    // Known to the next reading, which looks it up by name: the folder gives it where it likes.
+    m_folderOrder.push_back(place);
+    return RowChanges{{RowChange::Inserted, row, 1}};
+}
+
+RowChanges Listing::remove(QByteArrayView name)
+{
+    const qsizetype row = find(name);
+    if (row < 0)
+        return {};
+    const Place place = m_order[std::size_t(row)];
+    const std::uint16_t flags = header(place).flags;
+    if (flags & Gone)
+        std::erase(m_gone, place);
+    setFlags(place, flags | Gone); // the next reading skips it where the folder had it
+    m_unusedBytes += sizeAt(place);
+    m_order.erase(std::size_t(row));
+    if (m_gone.empty())
+        compactIfWasteful();
+    return {{RowChange::Removed, row, 1}};
+}
+
+void Listing::Order::erase(std::size_t row)
+{
+    const auto at = begin() + std::ptrdiff_t(row);
+    if (row < size() / 2) {
+        std::move_backward(begin(), at, at + 1);
+        ++m_first;
+    } else {
+        m_places.erase(at);
+    }
+}
+
+void Listing::Order::insert(std::size_t row, Place place)
+{
+    if (m_first > 0 && row < size() / 2) {
+        --m_first;
+        std::move(begin() + 1, begin() + 1 + std::ptrdiff_t(row), begin());
+        (*this)[row] = place;
+    } else {
+        m_places.insert(begin() + std::ptrdiff_t(row), place);
+    }
+}
+
+void Listing::Order::assign(std::vector<Place> &&places)
+{
+    m_places = std::move(places);
+    m_first = 0;
+}
+
+void Listing::Order::shrinkIfWasteful()
+{
+    if (m_first > size() + 64) {
+        m_places.erase(m_places.begin(), begin());
+        m_first = 0;
+    }
+    ::runtime::fs::shrinkIfWasteful(m_places);
+}
+
+Listing::Reading::Reading(Listing &listing)
+    : m_listing(listing), m_fromNothing(listing.m_order.empty() && listing.m_folderOrder.empty()),
+      m_bytesBefore(listing.m_bytes.size())
+{
+}
 
 Listing::Reading::~Reading()
 {
@@ -274,12 +366,24 @@ Listing::Reading::~Reading()
 
 void Listing::Reading::add(QByteArrayView name)
 {
+    if (m_fromNothing) {
+        addToNothing(name);
+        return;
+    }
     if (!m_byName) {
         if (matchesNext(name))
             return;
         compareByName();
     }
     addByName(name);
+}
+
+// Into an empty listing every name is new: it is only kept, and a name that a folder changing under
+// the reading gives twice is dropped once the names are sorted.
+void Listing::Reading::addToNothing(QByteArrayView name)
+{
+    if (const Place place = append(name); place != None)
+        m_added.push_back(place);
 }
 
 // While the readings agree, the next name is the one that came next last time, less those gone.
@@ -357,25 +461,10 @@ void Listing::Reading::addByName(QByteArrayView name)
 
 Listing::Place Listing::Reading::append(QByteArrayView name)
 {
-    std::vector<char> &bytes = m_listing.m_bytes;
-    const std::size_t at = bytes.size();
-    // A key takes at most three bytes for each byte of the name.
-    if (name.size() > 0x3fff || at + sizeof(Header) + 4 * std::size_t(name.size()) >= None) {
+    const Place place = m_listing.append(name, Seen);
+    if (place == None)
         m_tooLarge = true;
-        return None;
-    }
-    bytes.resize(at + sizeof(Header));
-    bytes.insert(bytes.end(), name.begin(), name.end());
-    pushKey(name, [&bytes](char c) { bytes.push_back(c); });
-    Header h{static_cast<std::uint16_t>(name.size()),
-             static_cast<std::uint16_t>(bytes.size() - at - sizeof(Header) - std::size_t(name.size())), Seen};
-    if (h.keySize == h.nameSize && std::memcmp(bytes.data() + at + sizeof(Header),
-                                               bytes.data() + at + sizeof(Header) + h.nameSize, h.nameSize) == 0) {
-        bytes.resize(at + sizeof(Header) + h.nameSize);
-        h.flags |= KeyIsName;
-    }
-    std::memcpy(bytes.data() + at, &h, sizeof h);
-    return static_cast<Place>(at);
+    return place;
 }
 
 void Listing::Reading::index(Place place, std::uint32_t folderIndex)
@@ -412,6 +501,8 @@ Result<RowChanges> Listing::Reading::finish()
     if (m_tooLarge)
         return Status::fromErrno(QStringLiteral("read folder"), EOVERFLOW);
     m_finished = true;
+    if (m_fromNothing)
+        return finishFromNothing();
     if (!m_byName) {
         const std::vector<Place> &before = m_listing.m_folderOrder;
         while (m_next < before.size() && (m_listing.header(before[m_next]).flags & Gone))
@@ -436,7 +527,7 @@ RowChanges Listing::Reading::finishUnchanged()
     std::sort(rows.begin(), rows.end());
     Runs runs;
     for (std::size_t i = rows.size(); i-- > 0;)
-        l.m_order.erase(l.m_order.begin() + rows[i]);
+        l.m_order.erase(std::size_t(rows[i]));
     for (std::size_t i = 0; i < rows.size(); ++i)
         runs.add(RowChange::Removed, rows[i] - qsizetype(i));
     l.m_gone.clear();
@@ -453,7 +544,7 @@ RowChanges Listing::Reading::finishChanged()
     std::vector<Place> order;
     order.reserve(m_folderOrder.size());
     Runs runs;
-    const std::vector<Place> &before = l.m_order;
+    const Order &before = l.m_order;
     auto added = m_added.begin();
     for (auto listed = before.begin(); listed != before.end() || added != m_added.end();) {
         if (listed != before.end()) {
@@ -473,7 +564,7 @@ RowChanges Listing::Reading::finishChanged()
         l.setFlags(place, l.header(place).flags & ~Seen);
         order.push_back(place);
     }
-    l.m_order = std::move(order);
+    l.m_order.assign(std::move(order));
     l.m_folderOrder = std::move(m_folderOrder);
     l.m_gone.clear();
     l.m_reusedRows = 0;
@@ -481,6 +572,43 @@ RowChanges Listing::Reading::finishChanged()
     l.compactIfWasteful();
     shrinkIfWasteful(l.m_bytes);
     return runs.take();
+}
+
+// Every name read is new: sorted once, the names given twice dropped, all inserted as one run.
+RowChanges Listing::Reading::finishFromNothing()
+{
+    Listing &l = m_listing;
+    std::vector<Place> order = m_added;
+    // Equal names tie by their place, which follows the folder's order: the first one read stays.
+    std::sort(order.begin(), order.end(), [&l](Place a, Place b) {
+        const int c = l.compare(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+    bool twice = false;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (kept > 0 && l.compare(order[kept - 1], order[i]) == 0) {
+            l.setFlags(order[i], l.header(order[i]).flags | Gone);
+            l.m_unusedBytes += l.sizeAt(order[i]);
+            twice = true;
+        } else {
+            order[kept++] = order[i];
+        }
+    }
+    order.resize(kept);
+    for (const Place place : order)
+        l.setFlags(place, l.header(place).flags & ~Seen);
+    if (twice)
+        std::erase_if(m_added, [&l](Place place) { return l.header(place).flags & Gone; });
+    l.m_folderOrder = std::move(m_added);
+    l.m_order.assign(std::move(order));
+    l.m_gone.clear();
+    l.m_reusedRows = 0;
+    l.compactIfWasteful();
+    shrinkIfWasteful(l.m_bytes);
+    if (l.isEmpty())
+        return {};
+    return {{RowChange::Inserted, 0, l.size()}};
 }
 
 } // namespace runtime::fs

@@ -9,11 +9,12 @@
 #include <cstdint>
 #include <vector>
 
-// The listed names of one folder, kept for a run that reads the whole folder again on every tick.
-// A reading is checked name by name against the one before it, in the order the folder gives its
-// names: while the two agree nothing is sorted, copied or allocated, and where they differ only the
-// names that are new are sorted and merged in. What a reading does not hold is never listed: the
-// work is reused, never a name.
+// The listed names of one folder, kept true to the folder in two ways. A whole reading is checked
+// name by name against the one before it, in the order the folder gives its names: while the two
+// agree nothing is sorted, copied or allocated, and where they differ only the names that are new
+// are sorted and merged in. What a reading does not hold is never listed: the work is reused, never
+// a name. Between readings, single names come and go as the kernel reports them (insert, remove),
+// each at its place in the order.
 namespace runtime::fs {
 
 // The shown text of a name, with a visible replacement for what cannot be shown.
@@ -67,6 +68,12 @@ public:
     // reading, which is then expected not to hold it.
     void markGone(QByteArrayView name);
 
+    // A name now in the folder, or no longer, without a reading: the row it took or left, if any.
+    // What the last reading found stays known, so that the next one still goes the fast way where
+    // the folder kept its order.
+    Result<RowChanges> insert(QByteArrayView name);
+    RowChanges remove(QByteArrayView name);
+
     // The bytes the listing holds, buffers at their full capacity.
     std::size_t memoryUse() const;
     // The rows whose order the last reading kept without merging anything: all of them where the
@@ -77,6 +84,31 @@ private:
     using Place = std::uint32_t;
     struct Header;
 
+    // The listing order, with room kept at its front: a run removes its first row on every tick,
+    // which then moves nothing.
+    class Order
+    {
+    public:
+        std::size_t size() const { return m_places.size() - m_first; }
+        bool empty() const { return size() == 0; }
+        Place operator[](std::size_t row) const { return m_places[m_first + row]; }
+        Place &operator[](std::size_t row) { return m_places[m_first + row]; }
+        auto begin() { return m_places.begin() + std::ptrdiff_t(m_first); }
+        auto end() { return m_places.end(); }
+        auto begin() const { return m_places.begin() + std::ptrdiff_t(m_first); }
+        auto end() const { return m_places.end(); }
+        void erase(std::size_t row);
+        void insert(std::size_t row, Place place);
+        void assign(std::vector<Place> &&places);
+        void reserve(std::size_t rows) { m_places.reserve(m_first + rows); }
+        void shrinkIfWasteful();
+        std::size_t capacity() const { return m_places.capacity(); }
+
+    private:
+        std::vector<Place> m_places;
+        std::size_t m_first = 0;
+    };
+
     Header header(Place place) const;
     void setFlags(Place place, std::uint16_t flags);
     QByteArrayView nameAt(Place place) const;
@@ -84,10 +116,12 @@ private:
     std::uint32_t sizeAt(Place place) const;
     int compare(Place a, Place b) const;
     qsizetype placeOf(QByteArrayView key, QByteArrayView name) const;
+    // The name and its key at the end of the buffer, or None where the buffer cannot hold it.
+    Place append(QByteArrayView name, std::uint16_t flags);
     void compactIfWasteful();
 
     std::vector<char> m_bytes;        // per name: a header, the name, its key unless equal to the name
-    std::vector<Place> m_order;       // listing order
+    Order m_order;                    // listing order
     std::vector<Place> m_folderOrder; // the order of the last reading, with names since gone
     std::vector<Place> m_gone;        // listed, but known to be gone
     std::size_t m_unusedBytes = 0;    // of names no longer listed
@@ -118,15 +152,18 @@ private:
     bool matchesNext(QByteArrayView name);
     void compareByName();
     void addByName(QByteArrayView name);
+    void addToNothing(QByteArrayView name);
     Place append(QByteArrayView name);
     void index(Place place, std::uint32_t folderIndex);
     Slot *lookUp(QByteArrayView name, std::size_t hash);
     RowChanges finishUnchanged();
     RowChanges finishChanged();
+    RowChanges finishFromNothing();
 
     Listing &m_listing;
     std::size_t m_next = 0; // in the previous reading's order: the name expected next
     bool m_byName = false;  // the readings differ: each name is looked up
+    bool m_fromNothing;     // the listing was empty: every name is new, and none is looked up
     bool m_finished = false;
     bool m_tooLarge = false;
     std::size_t m_bytesBefore;

@@ -191,18 +191,21 @@ void FileList::focusOutEvent(QFocusEvent *event)
 
 Status FileList::setPath(const QByteArray &folder)
 {
+    using Look = fs::OpenFolder::Look;
     auto opened = worker::run([&] { return fs::OpenFolder::open(fs::withoutTrailingSeparators(folder)); });
     if (!opened)
         return opened.status();
-    m_readAfterDelete.reset();
+    m_lookedAfterDelete.reset();
     // Nothing is known yet of the folder now at the path, whatever path it is.
     fs::KnownAttributes known;
-    if (Status read = readFiles(opened.value(), m_showHidden, known); !read)
-        return read;
     if (opened.value().path() == path()) {
         // The same path again: read as a tick reads, through the folder now at the path.
+        if (Status read =
+                worker::run([&] { return opened.value().update(Look::Whole, m_showHidden, m_update, known); });
+            !read)
+            return read;
         const Anchors kept = anchors();
-        auto changes = fs::relist(m_listing, m_names);
+        auto changes = fs::apply(m_listing, m_update);
         if (!changes)
             return changes.status();
         m_folder = std::move(opened).value();
@@ -210,13 +213,16 @@ Status FileList::setPath(const QByteArray &folder)
         display(changes.value(), kept);
         return {};
     }
-    fs::Listing listing;
-    if (auto changes = fs::relist(listing, m_names); !changes)
-        return changes.status();
+    // Another folder: its listing is made whole on the worker, sorted there too, while the windows
+    // go on drawing.
+    auto listing = worker::run([&] { return opened.value().readListing(m_showHidden, known); });
+    if (!listing)
+        return listing.status();
     m_folder = std::move(opened).value(); // held, during a run, by the run's next step
     m_known = std::move(known);
+    m_update = {};
     const qsizetype before = m_listing.size();
-    m_listing = std::move(listing);
+    m_listing = std::move(listing).value();
     m_current = -1;
     verticalScrollBar()->setValue(0);
     display({{fs::RowChange::Removed, 0, before}, {fs::RowChange::Inserted, 0, m_listing.size()}}, {});
@@ -276,7 +282,7 @@ QString FileList::pathText() const
 
 Status FileList::setShowHidden(bool on)
 {
-    if (Status read = reread(on); !read)
+    if (Status read = reread(fs::OpenFolder::Look::Whole, on); !read)
         return read;
     m_showHidden = on;
     return {};
@@ -284,48 +290,56 @@ Status FileList::setShowHidden(bool on)
 
 Status FileList::refresh()
 {
-    return reread(m_showHidden);
+    return reread(fs::OpenFolder::Look::Changes, m_showHidden);
 }
 
-Status FileList::reread(bool showHidden)
+Status FileList::reread(fs::OpenFolder::Look look, bool showHidden)
 {
-    const std::optional<Status> ahead = std::exchange(m_readAfterDelete, std::nullopt);
-    if (Status read = ahead && showHidden == m_showHidden ? *ahead : inFolder([&](const fs::OpenFolder &folder) {
-            return folder.readFiles(showHidden, m_names, m_known);
-        });
-        !read)
-        return read;
+    using Look = fs::OpenFolder::Look;
+    const std::optional<Status> ahead = std::exchange(m_lookedAfterDelete, std::nullopt);
+    if (Status looked = ahead && showHidden == m_showHidden && look == Look::Changes
+                            ? *ahead
+                            : inFolder([&](const fs::OpenFolder &folder) {
+                                  return folder.update(look, showHidden, m_update, m_known);
+                              });
+        !looked)
+        return looked;
     const Anchors kept = anchors();
-    auto changes = fs::relist(m_listing, m_names);
+    auto changes = fs::apply(m_listing, m_update);
     if (!changes)
         return changes.status();
     display(changes.value(), kept);
+    // Where changes can be made behind the kernel's back, an empty list is only believed once a
+    // whole reading finds the folder empty: the run would end on it.
+    if (m_listing.isEmpty() && !m_update.whole && !m_folder.changesKnown())
+        return reread(Look::Whole, showHidden);
+    if (m_update.whole && m_folder.changesKnown())
+        m_update = {}; // the next looks bring a few names, not a whole folder's
     return {};
 }
 
-// The file system's part of a reading, on the worker; what follows it only touches the list's own
-// memory, which the windows draw from meanwhile.
-Status FileList::readFiles(const fs::OpenFolder &folder, bool showHidden, fs::KnownAttributes &known)
-{
-    return worker::run([&] { return folder.readFiles(showHidden, m_names, known); });
-}
-
-// One request a tick: the delete and, once it succeeded, the reading that shows it.
+// One request a tick: the delete and, once it succeeded, the look that shows it.
 Status FileList::deleteFile(const QByteArray &name)
 {
-    m_readAfterDelete.reset();
-    Status read;
+    m_lookedAfterDelete.reset();
+    Status looked;
     Status deleted = inFolder([&](const fs::OpenFolder &folder) {
         Status status = folder.deleteFile(name);
         if (status)
-            read = folder.readFiles(m_showHidden, m_names, m_known);
+            looked = folder.update(fs::OpenFolder::Look::Changes, m_showHidden, m_update, m_known);
         return status;
     });
     if (!deleted)
         return deleted;
-    // Gone either way: the reading is expected to lack it, and shows whether it does.
-    m_listing.markGone(name);
-    m_readAfterDelete = std::move(read);
+    // Gone either way: a reading is expected to lack it, and shows whether it does; a look at what
+    // changed takes it out whether or not a report named it.
+    if (m_update.whole)
+        m_listing.markGone(name);
+    else if (looked && !m_update.names.contains(name)) {
+        m_update.names.add(name);
+        m_update.listed.push_back(false);
+    }
+    m_lookedAfterDelete = std::move(looked);
     return deleted;
 }
 

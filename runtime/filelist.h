@@ -35,14 +35,17 @@ public:
     const fs::OpenFolder &folder() const { return m_folder; }
 
     // One listed file deleted from the loaded folder, and the loaded folder itself removed. A
-    // delete that succeeds reads the folder again in the same request to the file system: the
-    // refresh that follows it takes that reading instead of making its own.
+    // delete that succeeds looks at the folder again in the same request to the file system: the
+    // refresh that follows it takes that look instead of making its own.
     Status deleteFile(const QByteArray &name);
     Status removeFolder();
 
     Status setShowHidden(bool on);
     bool showHidden() const { return m_showHidden; }
 
+    // The list made true to the folder again. During a run that is what the kernel reported since
+    // the last tick, where it reports every change (fs::OpenFolder::update); a run never ends on an
+    // empty list that a whole reading has not seen empty.
     Status refresh();
     Status focus();
 
@@ -91,22 +94,21 @@ private:
         std::optional<QByteArray> top, current;
     };
     Anchors anchors() const;
-    Status reread(bool showHidden);
+    Status reread(fs::OpenFolder::Look look, bool showHidden);
     void display(const fs::RowChanges &changes, const Anchors &anchors);
     void notify(const fs::RowChanges &changes);
     void updateScrollRange();
     void setCurrentRow(int row);
     void tellCurrentRow();
-    Status readFiles(const fs::OpenFolder &folder, bool showHidden, fs::KnownAttributes &known);
     template <class Step> auto inFolder(Step step);
     void releaseAfterRun();
 
     fs::Listing m_listing;
-    // Touched only by requests on the worker: one buffer for every reading's names, and the DOS
-    // attributes already known for the loaded folder.
-    fs::FolderNames m_names;
+    // Touched only by requests on the worker: what the last look at the folder found (its buffer
+    // kept from one look to the next), and the DOS attributes already known for the loaded folder.
+    fs::FolderUpdate m_update;
     fs::KnownAttributes m_known;
-    std::optional<Status> m_readAfterDelete; // the reading made with the last delete, not yet shown
+    std::optional<Status> m_lookedAfterDelete; // the look made with the last delete, not yet shown
     // The rows last drawn, each name's text elided and laid out once: a tick moves the rows up by
     // one, and only the row that comes into sight is laid out anew.
     struct ShownRow

@@ -678,10 +678,10 @@ void FileSystemTest::openFoldersLeakNoDescriptor()
         }
         QCOMPARE(openDescriptors(), before); // loaded, but not held
         QVERIFY(held.hold().ok());
-        QCOMPARE(openDescriptors(), before + 1);
+        QCOMPARE(openDescriptors(), before + 2); // the folder and its watch
         const fs::OpenFolder copy = held;
         held.release();
-        QCOMPARE(openDescriptors(), before + 1); // still held by the copy
+        QCOMPARE(openDescriptors(), before + 2); // still held by the copy
         QVERIFY(held.hold().ok());
         QVERIFY(!fs::OpenFolder::open(folder.at("missing")).ok());
     }

@@ -213,7 +213,7 @@ private Q_SLOTS:
             QCOMPARE(openDescriptors(), before);
             list.setRunning(true);
             QVERIFY(list.refresh().ok());
-            QCOMPARE(openDescriptors(), before + 1);
+            QCOMPARE(openDescriptors(), before + 2); // the folder and its watch
             list.setRunning(false);
             QCOMPARE(openDescriptors(), before);
             list.setRunning(true);
