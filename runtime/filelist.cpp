@@ -246,7 +246,7 @@ void FileList::releaseAfterRun()
     if (m_runs > 0)
         return;
     if (worker::waiting()) {
-        QTimer::singleShot(50, this, &FileList::releaseAfterRun);
+        worker::afterWaits(this, [this] { releaseAfterRun(); });
         return;
     }
     m_folder.release();

@@ -29,16 +29,10 @@ namespace {
 using namespace std::chrono_literals;
 
 // Where the file system answers at once the sender only blocks, for up to a frame: a tick then
-// keeps its pace, with no event loop run in the middle of it.
+// keeps its pace, with no event loop run in the middle of it. Both threads sleep while they wait
+// for each other, so that a run busies no second core: a tick's own work on the worker is a few
+// microseconds, and a wake-up costs about as much.
 constexpr auto BlockAtMost = 16ms;
-// The two threads hand each other the turn by looking, giving the processor away between looks,
-// rather than by sleeping: waking a sleeping thread cost a tick of 10,000 files about a quarter of
-// its time on a busy machine. The worker looks for a next request this long after each one, which
-// is longer than a tick's own part on the windows' thread, then sleeps; the sender looks for the
-// answer this long, then sleeps until it comes or the frame is over: a longer request pays little
-// for the wake, and a thread that looks beside it could slow it down.
-constexpr auto LookForNextRequest = 2ms;
-constexpr auto LookForAnswer = 8ms;
 constexpr int BusyPointerAfterMs = 250;
 // What the nested loop ends with when the worker answered; anything else is the program's end.
 constexpr int Answered = 0x51d0;
@@ -72,12 +66,6 @@ void serve(Queue &queue)
 {
     std::unique_lock lock(queue.mutex);
     for (;;) {
-        for (const auto until = std::chrono::steady_clock::now() + LookForNextRequest;
-             queue.pending.empty() && std::chrono::steady_clock::now() < until;) {
-            lock.unlock();
-            std::this_thread::yield();
-            lock.lock();
-        }
         queue.arrived.wait(lock, [&] { return !queue.pending.empty(); });
         Request *request = queue.pending.front();
         queue.pending.pop_front();
@@ -100,6 +88,7 @@ void serve(Queue &queue)
 int depth = 0;
 bool runInline = false;
 std::vector<QPointer<QObject>> kept;
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> deferred;
 
 void endWaiting()
 {
@@ -108,6 +97,11 @@ void endWaiting()
     for (const QPointer<QObject> &object : std::exchange(kept, {})) {
         if (object)
             object->deleteLater();
+    }
+    // Not from here, deep in a handler's request, but from the event loop.
+    for (auto &[context, then] : std::exchange(deferred, {})) {
+        if (context)
+            QMetaObject::invokeMethod(context, std::move(then), Qt::QueuedConnection);
     }
 }
 
@@ -161,16 +155,7 @@ void detail::runAndWait(const std::function<void()> &work)
     q.pending.push_back(&request);
     q.arrived.notify_one();
     ++depth;
-    lock.unlock();
-    const auto sent = std::chrono::steady_clock::now();
-    for (;;) {
-        lock.lock();
-        if (request.done || std::chrono::steady_clock::now() >= sent + LookForAnswer)
-            break;
-        lock.unlock();
-        std::this_thread::yield();
-    }
-    if (!q.finished.wait_until(lock, sent + BlockAtMost, [&] { return request.done; })) {
+    if (!q.finished.wait_for(lock, BlockAtMost, [&] { return request.done; })) {
         QEventLoop loop;
         request.loop = &loop;
         lock.unlock();
@@ -187,6 +172,14 @@ void detail::runAndWait(const std::function<void()> &work)
 bool waiting()
 {
     return depth > 0;
+}
+
+void afterWaits(QObject *context, std::function<void()> then)
+{
+    if (depth == 0)
+        then();
+    else
+        deferred.emplace_back(context, std::move(then));
 }
 
 void deleteAfterWaits(QObject *object)

@@ -38,6 +38,10 @@ template <class Request> auto run(Request &&request) -> std::invoke_result_t<Req
 // Whether the user-interface thread is waiting for a request.
 bool waiting();
 
+// Runs `then` once no wait is going on, at once where none is, unless `context` is gone by then.
+// What lets go of something that a request in flight may still use waits for it here.
+void afterWaits(QObject *context, std::function<void()> then);
+
 // Deletes `object` once no wait is going on. A window discarded during a wait may have a handler
 // still on the stack below the wait, and Qt would delete it as soon as the nested loop runs again.
 void deleteAfterWaits(QObject *object);
