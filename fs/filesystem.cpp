@@ -245,6 +245,20 @@ Result<QByteArray> folderFromText(const QByteArray &typed)
     return withoutTrailingSeparators(path);
 }
 
+// What the looks at a loaded folder keep from one to the next. The watch is set when the folder is
+// opened, before its first reading, and kept while it is loaded: it holds no descriptor of the
+// folder and nothing of its mount, so the drive can still be unmounted (the watch then reports
+// that, and the next look reads whole, or finds the folder gone).
+struct OpenFolder::Looks
+{
+    std::optional<FolderWatch> watch;
+    bool reported = false;      // the kernel reports every change made to the folder
+    bool wholeDue = true;       // until a first whole reading, and after a doubt
+    bool includeHidden = false; // as the last whole reading was made
+    std::vector<QByteArray> links;
+    std::chrono::steady_clock::time_point nextWhole{};
+};
+
 Result<OpenFolder> OpenFolder::open(const QByteArray &path)
 {
     const QString operation = op("read folder");
@@ -271,21 +285,13 @@ Result<OpenFolder> OpenFolder::open(const QByteArray &path)
     folder.m_root = ::stat("/", &root) == 0 && sameFolder(root, st.st_dev, st.st_ino);
     folder.m_dos = dosSourceOf(fd);
     folder.m_dosUnshown = fs::dosAttributesUnshown(fd, folder.m_dos);
+    // Before the first reading, so that no change falls between the two.
+    folder.m_looks = std::make_shared<Looks>();
+    folder.m_looks->reported = changesAreReported(fd);
+    if (auto watch = FolderWatch::start(fd))
+        folder.m_looks->watch.emplace(std::move(watch).value());
     return folder;
 }
-
-// A folder held for a run, with what the run's looks at it keep from one to the next.
-struct OpenFolder::Held
-{
-    explicit Held(Descriptor fd) : folder(std::move(fd)) {}
-    Descriptor folder;
-    std::optional<FolderWatch> watch;
-    bool reported = false;      // the kernel reports every change made to the folder
-    bool wholeDue = true;       // the first look of a hold, or one after a doubt, reads it whole
-    bool includeHidden = false; // as the last whole reading was made
-    std::vector<QByteArray> links;
-    std::chrono::steady_clock::time_point nextWhole{};
-};
 
 bool OpenFolder::isThisFolder(int fd) const
 {
@@ -309,7 +315,7 @@ Result<std::shared_ptr<const Descriptor>> OpenFolder::reach(const QString &opera
             return whyNotReached(Status::fromErrno(operation, errno), operation);
         if (!sameFolder(st, m_device, m_inode))
             return noLongerAtPath(operation);
-        return std::shared_ptr<const Descriptor>(m_held, &m_held->folder);
+        return m_held;
     }
     const auto reached = reachFolder(m_path, operation);
     if (!reached)
@@ -324,19 +330,10 @@ Result<std::shared_ptr<const Descriptor>> OpenFolder::reach(const QString &opera
 
 Status OpenFolder::hold()
 {
-    release();
     auto folder = reach(op("read folder"));
     if (!folder)
         return folder.status();
-    // The watch is set before the run's first reading, so that no change falls between the two.
-    const int fd = folder.value()->get();
-    auto held = std::make_shared<Held>(Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0)));
-    if (!held->folder.isOpen())
-        return Status::fromErrno(op("read folder"), errno);
-    held->reported = changesAreReported(fd);
-    if (auto watch = FolderWatch::start(fd))
-        held->watch.emplace(std::move(watch).value());
-    m_held = std::move(held);
+    m_held = std::move(folder).value();
     return {};
 }
 
@@ -418,11 +415,14 @@ Result<Listing> OpenFolder::readListing(bool includeHidden, KnownAttributes &kno
         return listing;
     {
         Listing::Reading reading(listing);
-        if (Status read = readListed(folder.value()->get(), includeHidden, m_dos, reading, known, nullptr); !read)
+        if (Status read = readListed(folder.value()->get(), includeHidden, m_dos, reading, known, &m_looks->links);
+            !read)
             return read;
         if (auto finished = reading.finish(); !finished)
             return finished.status();
     }
+    m_looks->wholeDue = false;
+    m_looks->includeHidden = includeHidden;
     return listing;
 }
 
@@ -435,7 +435,7 @@ void FolderUpdate::clear()
 
 bool OpenFolder::changesKnown() const
 {
-    return m_held && m_held->reported && m_held->watch && !m_held->wholeDue;
+    return m_looks && m_looks->reported && m_looks->watch && !m_looks->wholeDue;
 }
 
 Status OpenFolder::update(Look look, bool includeHidden, FolderUpdate &update, KnownAttributes &known) const
@@ -450,7 +450,7 @@ Status OpenFolder::update(Look look, bool includeHidden, FolderUpdate &update, K
         return {};
     }
     const int fd = folder.value()->get();
-    Held *const held = m_held.get();
+    Looks *const held = m_looks.get();
     const Clock::time_point began = Clock::now();
     std::vector<QByteArray> names;
     bool whole = look == Look::Whole || !held || held->wholeDue || held->includeHidden != includeHidden;

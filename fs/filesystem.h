@@ -105,8 +105,7 @@ public:
     // the DOS attributes: its hidden, system and read-only files read as plain files.
     bool dosAttributesUnshown() const { return m_dosUnshown; }
 
-    // Opens the folder again, when its path still leads to it, and keeps it open until release(),
-    // watching it (FolderWatch) where the kernel gives a watch.
+    // Opens the folder again, when its path still leads to it, and keeps it open until release().
     Status hold();
     void release() { m_held.reset(); }
     bool isHeld() const { return m_held != nullptr; }
@@ -130,21 +129,22 @@ public:
     // The same files read into a new listing, all at once, keeping the DOS attributes read.
     Result<Listing> readListing(bool includeHidden, KnownAttributes &known) const;
 
-    // What the folder holds now, for a listing that held what the last look found. A held folder
-    // whose changes the kernel reports (changesAreReported) is not read: only the names reported
-    // since are looked at again, and every link, since what a link leads to can change without a
-    // report. Where a report leaves doubt, on the first look of a hold and with Look::Whole, the
-    // folder is read whole. A held folder whose changes are not all reported is read whole no
-    // more often than keeps the readings to about a tenth of the time since; in between, only what
-    // was reported is looked at. A folder not held is always read whole.
+    // What the folder holds now, for a listing that holds what the last look found (readListing is
+    // the first). The folder is watched from its opening (FolderWatch). Where the kernel reports
+    // every change to it (changesAreReported) it is not read: only the names reported since are
+    // looked at again, and every link, since what a link leads to can change without a report.
+    // Where a report leaves doubt, where no watch could be had, and with Look::Whole, the folder
+    // is read whole. Where changes can be made behind the kernel's back it is read whole no more
+    // often than keeps the readings to about a tenth of the time since; in between, only what
+    // was reported is looked at.
     enum class Look
     {
         Whole,
         Changes
     };
     Status update(Look look, bool includeHidden, FolderUpdate &update, KnownAttributes &known) const;
-    // Held, and every change to it is reported: a listing kept from its updates is what a reading
-    // would give. Otherwise a run reads it whole before it ends on an empty list.
+    // Every change to it is reported: a listing kept from its updates is what a reading would give.
+    // Otherwise a run reads it whole before it ends on an empty list.
     bool changesKnown() const;
 
     // Removes one listed file outright. The name is taken literally, no link is followed, and a
@@ -161,7 +161,7 @@ public:
     Status remove() const;
 
 private:
-    struct Held;
+    struct Looks;
 
     // The folder for one step, opened for reading: the held descriptor, or one opened again by the
     // path; either only once the path is seen to lead to this very folder.
@@ -177,8 +177,9 @@ private:
     bool m_root = false;
     bool m_dosUnshown = false;
     DosSource m_dos = DosSource::None;
-    // Touched on the worker alone while a run goes on.
-    std::shared_ptr<Held> m_held;
+    std::shared_ptr<const Descriptor> m_held;
+    // Touched by requests on the worker alone.
+    std::shared_ptr<Looks> m_looks;
 };
 
 // Opens a folder and lists it once.

@@ -1,5 +1,7 @@
 #include "fs/folderwatch.h"
 
+#include "fs/dosattributes.h"
+
 #include <QFile>
 #include <QList>
 
@@ -10,6 +12,7 @@
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -40,8 +43,13 @@ QByteArray mountIdOf(int fd)
     return {};
 }
 
-// The mount's type as mountinfo gives it, or nothing where it cannot be found.
-QByteArray mountTypeOf(int fd)
+struct MountKind
+{
+    QByteArray type, source;
+};
+
+// The mount's type and source as mountinfo gives them, or nothing where they cannot be found.
+MountKind mountKindOf(int fd)
 {
     const QByteArray id = mountIdOf(fd);
     if (id.isEmpty())
@@ -50,10 +58,22 @@ QByteArray mountTypeOf(int fd)
         // id parent major:minor root mount-point options [optional fields] - type source super-options
         const QList<QByteArray> fields = line.split(' ');
         const qsizetype dash = fields.indexOf(QByteArray("-"));
-        if (!fields.isEmpty() && fields[0] == id && dash > 0 && dash + 1 < fields.size())
-            return fields[dash + 1];
+        if (!fields.isEmpty() && fields[0] == id && dash > 0 && dash + 2 < fields.size())
+            return {fields[dash + 1], fields[dash + 2]};
     }
     return {};
+}
+
+// A FUSE driver of a disk image: a volume driver (by its name, or by the NTFS attributes it
+// answers) whose source is a disk image file of this machine, which only the driver writes.
+bool servesLocalImage(int folderFd, const MountKind &mount)
+{
+    struct stat st
+    {
+    };
+    if (!mount.source.startsWith('/') || ::stat(mount.source.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return servesDosVolume(mount.type, mount.source) || dosSourceOf(folderFd) == DosSource::NtfsXattr;
 }
 
 // Without mountinfo, the file system's magic number; FUSE's says nothing of what is behind it.
@@ -92,8 +112,8 @@ bool isLocalFileSystemType(QByteArrayView type)
 
 bool changesAreReported(int folderFd)
 {
-    if (const QByteArray type = mountTypeOf(folderFd); !type.isEmpty())
-        return isLocalFileSystemType(type);
+    if (const MountKind mount = mountKindOf(folderFd); !mount.type.isEmpty())
+        return isLocalFileSystemType(mount.type) || servesLocalImage(folderFd, mount);
     struct statfs info
     {
     };

@@ -19,8 +19,9 @@
 namespace runtime::fs {
 
 // Whether what the kernel reports of the open folder is every change made to it, decided from what
-// the system says of its mount (/proc/self/mountinfo's type, else statfs): conservatively, only
-// the file systems known to be local.
+// the system says of its mount (/proc/self/mountinfo's type and source, else statfs):
+// conservatively, only the file systems known to be local, and FUSE drivers of a local block
+// device or of a disk image file.
 bool changesAreReported(int folderFd);
 // The same by the type that mountinfo gives the mount ("ext4", "fuseblk", "fuse.bindfs", ...).
 bool isLocalFileSystemType(QByteArrayView type);

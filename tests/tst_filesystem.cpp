@@ -676,9 +676,10 @@ void FileSystemTest::openFoldersLeakNoDescriptor()
             QVERIFY(next.value().listFiles(true).ok());
             held = std::move(next).value();
         }
-        QCOMPARE(openDescriptors(), before); // loaded, but not held
+        // Loaded, but not held: only its watch, which holds neither the folder nor its drive.
+        QCOMPARE(openDescriptors(), before + 1);
         QVERIFY(held.hold().ok());
-        QCOMPARE(openDescriptors(), before + 2); // the folder and its watch
+        QCOMPARE(openDescriptors(), before + 2);
         const fs::OpenFolder copy = held;
         held.release();
         QCOMPARE(openDescriptors(), before + 2); // still held by the copy

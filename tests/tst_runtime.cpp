@@ -209,13 +209,14 @@ private Q_SLOTS:
                 QVERIFY(list.setPath(i % 2 ? folder.path() : folder.at("sub")).ok());
                 QVERIFY(!list.setPath(folder.at("missing")).ok());
             }
-            // Loaded, the folder is not held open; a run holds it from its first step to its end.
-            QCOMPARE(openDescriptors(), before);
+            // Loaded, the folder is not held open, only watched (which keeps no drive from being
+            // unmounted); a run holds it from its first step to its end.
+            QCOMPARE(openDescriptors(), before + 1);
             list.setRunning(true);
             QVERIFY(list.refresh().ok());
-            QCOMPARE(openDescriptors(), before + 2); // the folder and its watch
+            QCOMPARE(openDescriptors(), before + 2);
             list.setRunning(false);
-            QCOMPARE(openDescriptors(), before);
+            QCOMPARE(openDescriptors(), before + 1);
             list.setRunning(true);
         }
         QCOMPARE(openDescriptors(), before);
