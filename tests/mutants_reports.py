@@ -1,0 +1,28 @@
+# Changes that break what a run's list promises while the kernel reports the folder's changes; each
+# must fail a test (../shared/tools/mutate tests/mutants_reports.py).
+MUTANTS = [
+    ("reports-ignored", "fs/filesystem.cpp",
+     "        whole = !held->watch->take(names); // drained either way",
+     "        whole = !held->watch->take(names); names.clear();",
+     "files that another program makes during a run are never listed nor deleted"),
+    ("overflow-ignored", "fs/folderwatch.cpp",
+     "            if ((event.mask & FolderDoubts) || ((event.mask & IN_ATTRIB) && event.len == 0))",
+     "            if (false)",
+     "after a burst of changes the list misses files and keeps ones that are gone"),
+    ("links-not-looked-at", "fs/filesystem.cpp",
+     "std::set_union(names.begin(), names.end(), links.begin(), links.end(), std::back_inserter(looked));",
+     "std::set_union(names.begin(), names.end(), links.begin(), links.begin(), std::back_inserter(looked));",
+     "a link that now leads to a folder stays listed, and the run stops at it"),
+    ("no-watch-not-read", "fs/filesystem.cpp",
+     "        whole = held->reported; // no watch could be had: only a reading tells",
+     "        whole = false;",
+     "where no watch can be had, the list stops following the folder"),
+    ("ends-without-reading", "runtime/filelist.cpp",
+     "    if (m_listing.isEmpty() && !m_update.whole && !m_folder.changesKnown())",
+     "    if (false)",
+     "on a network share or bindfs view a run ends with files left that were made behind the mount"),
+    ("bindfs-trusted", "fs/folderwatch.cpp",
+     '    if (type == "fuseblk" || type.startsWith("fuseblk."))',
+     '    if (type.startsWith("fuse"))',
+     "a bindfs or sshfs folder is trusted to report every change, and a run ends with files left"),
+]
