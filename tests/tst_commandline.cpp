@@ -1,4 +1,5 @@
 #include "process.h"
+#include "slow.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,7 @@ class CommandLineTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(scratch.isValid()); }
+    void init() { testing::passOverIfSlow(); }
 
     void endsAtOnce_data()
     {

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "forms/retrywindow.h"
 #include "forms/troubleshootingwindow.h"
+#include "slow.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -101,6 +102,7 @@ private Q_SLOTS:
 
     void init()
     {
+        testing::passOverIfSlow();
         windows.start();
         listener.updates.clear();
         listener.notices.clear();

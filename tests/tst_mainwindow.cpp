@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "slow.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -95,7 +96,11 @@ class MainWindowTest : public QObject
     }
 
 private Q_SLOTS:
-    void init() { windows.start(); }
+    void init()
+    {
+        testing::passOverIfSlow();
+        windows.start();
+    }
     void cleanup() { windows.finish(); }
 
     void controlsStandWhereTheLayoutPutsThem_data()
