@@ -56,10 +56,13 @@ MUTANTS = [
      "took >= m_noticeAfter.count()",
      "a notification pops up though the user is looking at the window"),
     # The input gate
-    ("gate-double-click", "runtime/inputgate.cpp",
-     "    case QEvent::MouseButtonDblClick:\n    case QEvent::Wheel:",
-     "    case QEvent::Wheel:",
-     "a double click in a list during a file-system wait opens the folder"),
+    # Letting the double click alone through changes nothing a user sees: its press was dropped,
+    # and a list acts on a double click only where the press landed. Kept for after the wait, it acts.
+    ("gate-kept-for-later", "runtime/inputgate.cpp",
+     "    event->accept();\n    return true;\n}",
+     "    if (auto *mouse = dynamic_cast<QMouseEvent *>(event))\n"
+     "        QCoreApplication::postEvent(receiver, mouse->clone());\n    event->accept();\n    return true;\n}",
+     "a double click in a list during a file-system wait opens the folder after the wait"),
     ("gate-keys", "runtime/inputgate.cpp",
      "    case QEvent::KeyPress:\n    case QEvent::KeyRelease:\n    case QEvent::Shortcut:",
      "    case QEvent::Shortcut:",
