@@ -14,6 +14,21 @@
 
 namespace runtime {
 
+namespace {
+
+// A note is the control's tool tip and its accessible description at once. A screen reader is told
+// only of a change: every tick of a run sets the current-file box's note again, mostly to nothing.
+Status noteOn(QWidget &control, const QString &note)
+{
+    if (note == control.accessibleDescription() && note == control.toolTip())
+        return {};
+    control.setToolTip(note);
+    control.setAccessibleDescription(note);
+    return {};
+}
+
+} // namespace
+
 QColor colourFromBgr(quint32 bgr)
 {
     return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
@@ -44,12 +59,7 @@ Status Label::setCaption(const QString &caption)
 
 Status Label::setNote(const QString &note)
 {
-    // A screen reader is told only of a change.
-    if (note == accessibleDescription() && note == toolTip())
-        return {};
-    setToolTip(note);
-    setAccessibleDescription(note);
-    return {};
+    return noteOn(*this, note);
 }
 
 void Label::layOut(QTextLayout &layout) const
@@ -191,12 +201,7 @@ Status TextBox::setText(const QString &text)
 
 Status TextBox::setNote(const QString &note)
 {
-    // Every tick clears the note: a screen reader is told only of a change.
-    if (note == accessibleDescription() && note == toolTip())
-        return {};
-    setToolTip(note);
-    setAccessibleDescription(note);
-    return {};
+    return noteOn(*this, note);
 }
 
 Status TextBox::setPath(const QByteArray &path)

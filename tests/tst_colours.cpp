@@ -8,6 +8,8 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <cmath>
+
 using namespace forms;
 using runtime::contrastRatio;
 
@@ -111,9 +113,35 @@ private Q_SLOTS:
         const double contrast = contrastRatio(drawnText, drawnOn);
         if (!dark && name == QLatin1String("abortHint"))
             QEXPECT_FAIL("", "the described pure red on the light button face reads at 3.5:1", Continue);
-        QVERIFY2(contrast >= runtime::ReadableContrast,
-                 qPrintable(
-                     QStringLiteral("%1 on %2: %3:1").arg(drawnText.name(), drawnOn.name()).arg(contrast, 0, 'f', 2)));
+        const QString drawn =
+            QStringLiteral("%1 on %2: %3:1").arg(drawnText.name(), drawnOn.name()).arg(contrast, 0, 'f', 2);
+        QVERIFY2(contrast >= 4.5, qPrintable(drawn)); // WCAG's level AA for text of normal size
+        // Taken only as far as it has to be: the nearest shade that reads is just past 4.5:1.
+        if (dark && drawnText != described)
+            QVERIFY2(contrast < 4.5 * 1.1, qPrintable(drawn));
+    }
+
+    // The ratio as WCAG defines it, by the relative luminance of sRGB colours.
+    void contrastIsWcagsRatio_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("the same") << QColor(0x35, 0x35, 0x35) << QColor(0x35, 0x35, 0x35) << 1.0;
+        QTest::newRow("#767676 on white, just readable") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+        QTest::newRow("#777777 on white, not quite") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+        QTest::newRow("pure red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.00;
+        QTest::newRow("pure blue on black") << QColor(Qt::blue) << QColor(Qt::black) << 2.44;
+    }
+
+    void contrastIsWcagsRatio()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "process.h"
+#include "slow.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,15 +48,17 @@ class CommandLineTest : public QObject
         return folders;
     }
 
-    // Started on a folder of any bytes: QProcess takes its arguments as text, so the bytes pass
-    // through the shell's printf.
-    static void startOn(QProcess &program, const QByteArray &folder)
+    // Started on a folder of any bytes, given as a path from `workingFolder` where there is one:
+    // QProcess takes its arguments as text, so the bytes pass through the shell's printf.
+    static void startOn(QProcess &program, const QByteArray &folder, const QString &workingFolder = {})
     {
         QString escaped;
         for (const char byte : folder)
             escaped += QStringLiteral("\\%1").arg(uint(uchar(byte)), 3, 8, QLatin1Char('0'));
         program.setProcessEnvironment(environment(true));
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (!workingFolder.isEmpty())
+            program.setWorkingDirectory(workingFolder);
         // Past "--", a name that begins with "-" is a folder.
         program.start("/bin/sh",
                       {"-c", R"sh(exec "$0" -- "$(printf %b "$1")")sh", QStringLiteral(QUENDAL_PROGRAM), escaped});
@@ -64,6 +67,7 @@ class CommandLineTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(scratch.isValid()); }
+    void init() { testing::passOverIfSlow(); }
 
     void endsAtOnce_data()
     {
@@ -110,18 +114,24 @@ private Q_SLOTS:
         QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), errors);
     }
 
-    // The folder given, by its exact bytes, is the one listed; "/" is listed only without one.
+    // The folder given, by its exact bytes, is the one listed; "/" is listed only without one. Past
+    // "--" even a name that the program would take as its own option is a folder.
     void startsOnTheFolderGiven_data()
     {
         QTest::addColumn<QByteArray>("name");
-        QTest::newRow("plain") << QByteArray("plain");
-        QTest::newRow("not UTF-8") << QByteArray("caf\xe9");
-        QTest::newRow("looks like an option") << QByteArray("-reverse");
+        QTest::addColumn<bool>("relative"); // given as the bare name, from the folder that holds it
+        QTest::newRow("plain") << QByteArray("plain") << false;
+        QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << false;
+        QTest::newRow("looks like an option") << QByteArray("-reverse") << true;
+        QTest::newRow("named --help") << QByteArray("--help") << true;
+        QTest::newRow("named --version") << QByteArray("--version") << true;
+        QTest::newRow("named --") << QByteArray("--") << true;
     }
 
     void startsOnTheFolderGiven()
     {
         QFETCH(QByteArray, name);
+        QFETCH(bool, relative);
         const QByteArray folder = QFile::encodeName(scratch.path()) + '/' + name;
         const QByteArray kept = folder + "/kept";
         QVERIFY(::mkdir(folder.constData(), 0700) == 0);
@@ -140,8 +150,9 @@ private Q_SLOTS:
         };
         QProcess program;
         const testing::Ended ended(program);
-        startOn(program, folder);
-        QTRY_VERIFY_WITH_TIMEOUT(opened(), 20000);
+        startOn(program, relative ? name : folder, relative ? scratch.path() : QString());
+        QTRY_VERIFY_WITH_TIMEOUT(opened() || program.state() == QProcess::NotRunning, 20000);
+        QVERIFY2(opened(), "the program ended without listing the folder");
         ::close(watch);
         QTRY_VERIFY(!openFolders(program.processId()).contains(folder));
         QVERIFY(!openFolders(program.processId()).contains("/"));

@@ -1,9 +1,11 @@
 #include "fixture.h"
 #include "forms/retrywindow.h"
 #include "forms/troubleshootingwindow.h"
+#include "slow.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -100,6 +102,7 @@ private Q_SLOTS:
 
     void init()
     {
+        testing::passOverIfSlow();
         windows.start();
         listener.updates.clear();
         listener.notices.clear();
@@ -173,6 +176,47 @@ private Q_SLOTS:
         QVERIFY(listener.updates.first().shown && !listener.updates.last().shown);
         QCOMPARE(listener.notices.size(), 1);
         QCOMPARE(listener.notices[0][3], "All Removable Files Have Been Removed");
+    }
+
+    // Over a run long enough for several updates, the task bar's progress only rises: from 0 at
+    // the start, through the share deleted, to the end.
+    void progressRisesOverARun_data()
+    {
+        QTest::addColumn<bool>("retry"); // the troubleshooting window's run, not Clear Folder's
+        QTest::newRow("Clear Folder") << false;
+        QTest::newRow("Remove Other Files From Folder") << true;
+    }
+
+    void progressRisesOverARun()
+    {
+        QFETCH(bool, retry);
+        Folder folder;
+        folder.files(300);
+        windows.load(folder);
+        MainWindow &f = mainWindow();
+        boxes.seen.clear();
+        (void)windows->main.show();
+        if (retry) {
+            testing::click(f.filesNotDeletedLink);
+            testing::click(windows->troubleshooting->removeOtherFilesButton);
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 60000);
+        } else {
+            testing::click(f.clearButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!f.clearingTimer->enabled(), 60000);
+        }
+        QVERIFY(QDir(folder.text()).isEmpty());
+        reachedTheListener();
+        const QList<DesktopListener::Update> &updates = listener.updates;
+        QVERIFY2(updates.size() >= 4, "the run sends its progress a few times");
+        QCOMPARE(updates.first().progress, 0.0);
+        QVERIFY(updates.first().shown && !updates.last().shown);
+        for (qsizetype i = 1; i < updates.size(); ++i) {
+            QVERIFY2(updates[i].progress >= updates[i - 1].progress,
+                     qPrintable(QStringLiteral("%1 after %2").arg(updates[i].progress).arg(updates[i - 1].progress)));
+        }
+        // The updates in the run's middle stand between its ends.
+        QVERIFY(updates[1].progress < 0.5);
+        QVERIFY(updates[updates.size() - 2].progress > updates[1].progress);
     }
 
     // An abort is the user's own doing: the task bar entry clears, and no notice follows.

@@ -731,15 +731,23 @@ void FileSystemTest::followsOnlyLinksOfTheUserOrRoot_data()
 {
     QTest::addColumn<bool>("asNobody");      // who runs the program
     QTest::addColumn<uid_t>("linkOwner");    // who owns the link
+    QTest::addColumn<gid_t>("linkGroup");    // and its group
     QTest::addColumn<QByteArray>("through"); // the path, from the test's folder
     QTest::addColumn<bool>("followed");
     const uid_t nobody = testing::nobodyId, someoneElse = 12345;
-    QTest::newRow("root, another user's link") << false << nobody << QByteArray("link") << false;
-    QTest::newRow("root, another user's link midway") << false << nobody << QByteArray("link/sub") << false;
-    QTest::newRow("root, root's own link") << false << uid_t(0) << QByteArray("link") << true;
-    QTest::newRow("a user, the user's own link") << true << nobody << QByteArray("link/sub") << true;
-    QTest::newRow("a user, root's link") << true << uid_t(0) << QByteArray("link") << true;
-    QTest::newRow("a user, another user's link") << true << someoneElse << QByteArray("link") << false;
+    const gid_t nobodys = testing::nobodyId, root = 0, others = 12345;
+    QTest::newRow("root, another user's link") << false << nobody << nobodys << QByteArray("link") << false;
+    QTest::newRow("root, another user's link midway") << false << nobody << nobodys << QByteArray("link/sub") << false;
+    QTest::newRow("root, another user's link in root's group")
+        << false << nobody << root << QByteArray("link") << false;
+    QTest::newRow("root, root's own link") << false << uid_t(0) << root << QByteArray("link") << true;
+    QTest::newRow("root, root's own link in another group")
+        << false << uid_t(0) << others << QByteArray("link") << true;
+    QTest::newRow("a user, the user's own link") << true << nobody << nobodys << QByteArray("link/sub") << true;
+    QTest::newRow("a user, root's link") << true << uid_t(0) << root << QByteArray("link") << true;
+    QTest::newRow("a user, another user's link") << true << someoneElse << others << QByteArray("link") << false;
+    QTest::newRow("a user, another user's link in the user's group")
+        << true << someoneElse << nobodys << QByteArray("link") << false;
 }
 
 // A link that another user planted on the way is not followed, by the load nor by the browse
@@ -748,6 +756,7 @@ void FileSystemTest::followsOnlyLinksOfTheUserOrRoot()
 {
     QFETCH(bool, asNobody);
     QFETCH(uid_t, linkOwner);
+    QFETCH(gid_t, linkGroup);
     QFETCH(QByteArray, through);
     QFETCH(bool, followed);
     if (!testing::runningAsRoot())
@@ -759,12 +768,11 @@ void FileSystemTest::followsOnlyLinksOfTheUserOrRoot()
     parent.folder("target");
     parent.folder("target/sub");
     parent.file("target/file");
-    if (linkOwner == testing::nobodyId) {
+    if (linkOwner == testing::nobodyId)
         QVERIFY(testing::plantLinkAsNobody(parent.at("target"), parent.at("link")));
-    } else {
+    else
         parent.link("link", parent.at("target"));
-        QCOMPARE(::lchown(parent.at("link").constData(), linkOwner, linkOwner), 0);
-    }
+    QCOMPARE(::lchown(parent.at("link").constData(), linkOwner, linkGroup), 0);
     const QByteArray path = parent.at(through);
     const auto look = [&] {
         const auto open = fs::OpenFolder::open(path);

@@ -2,6 +2,7 @@
 #include "forms/retrywindow.h"
 #include "forms/supportwindow.h"
 #include "forms/troubleshootingwindow.h"
+#include "slow.h"
 
 #include <QDir>
 #include <QProcess>
@@ -68,6 +69,7 @@ class HelpTest : public QObject
 private Q_SLOTS:
     void init()
     {
+        testing::passOverIfSlow();
         programEnds = 0;
         windows.start([this] { ++programEnds; });
         (void)windows->main.show();

@@ -1,5 +1,6 @@
 #include "folder.h"
 #include "fs/filesystem.h"
+#include "slow.h"
 
 #include <QTest>
 
@@ -90,6 +91,8 @@ class ListingTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { testing::passOverIfSlow(); }
+
     // Comparing keys byte by byte orders names as Qt's case-insensitive comparison orders their
     // shown text: checked for every code point, every byte that is not UTF-8 on its own, and names
     // where case folding is more than A-Z. In a sequence sorted by key, each neighbour compares no

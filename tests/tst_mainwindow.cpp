@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "slow.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -95,7 +96,11 @@ class MainWindowTest : public QObject
     }
 
 private Q_SLOTS:
-    void init() { windows.start(); }
+    void init()
+    {
+        testing::passOverIfSlow();
+        windows.start();
+    }
     void cleanup() { windows.finish(); }
 
     void controlsStandWhereTheLayoutPutsThem_data()
@@ -337,14 +342,22 @@ private Q_SLOTS:
 
     // A folder dropped from a file manager: its path goes into the folder box by the exact bytes
     // of its URL, and nothing is listed until "Load Folder".
+    void droppedFolderFillsTheFolderBoxAndIsNotLoaded_data()
+    {
+        QTest::addColumn<QByteArray>("prefix"); // before the path in the URL
+        QTest::newRow("file:///") << QByteArray("file://");
+        QTest::newRow("file://localhost/") << QByteArray("file://localhost");
+    }
+
     void droppedFolderFillsTheFolderBoxAndIsNotLoaded()
     {
+        QFETCH(QByteArray, prefix);
         Folder listed, dropped;
         dropped.folder(QByteArray("caf\xe9", 4));
         windows.load(listed);
         MainWindow &f = mainWindow();
         const QByteArray path = dropped.at(QByteArray("caf\xe9", 4));
-        QVERIFY(drop(f, "file://" + path.toPercentEncoding("/") + "\r\n"));
+        QVERIFY(drop(f, prefix + path.toPercentEncoding("/") + "\r\n"));
         QCOMPARE(f.folderBox->pathBytes(), path);
         QCOMPARE(f.folderBox->text(), dropped.text() + QStringLiteral("/caf\uFFFD"));
         QCOMPARE(f.fileList->path(), listed.path());

@@ -1,13 +1,31 @@
+#include "app/commandline.h"
 #include "fixture.h"
 #include "runtime/controls.h"
+#include "runtime/desktop.h"
 #include "runtime/failure.h"
 #include "runtime/filelist.h"
 
 #include <QDir>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace runtime;
+using app::CommandLine;
+
+namespace {
+
+// The desktop's services as a list of what was sent to them.
+class RecordedDesktop final : public Desktop
+{
+public:
+    QList<std::pair<double, bool>> progress;
+    QStringList notices;
+    void showProgress(double fraction, bool shown) override { progress.append({fraction, shown}); }
+    void notify(const QString &, const QString &body) override { notices.append(body); }
+};
+
+} // namespace
 
 class RuntimeTest : public QObject
 {
@@ -115,6 +133,101 @@ private Q_SLOTS:
         QVERIFY(!bar.writeProperty(7, 1.0f).ok());
         QVERIFY(bar.writeProperty(ProgressBar::Maximum, 40000.0f).ok()); // more than 32,767
         QCOMPARE(bar.readProperty(ProgressBar::Maximum).value(), 40000.0f);
+    }
+
+    // The command line as the program reads it: an option is known only before "--", after which
+    // every argument is a folder.
+    void commandLineIsReadByItsRules_data()
+    {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<QByteArray>("refusal");
+        const int start = int(CommandLine::Action::Start), help = int(CommandLine::Action::Help),
+                  version = int(CommandLine::Action::Version), refuse = int(CommandLine::Action::Refuse);
+        QTest::newRow("nothing") << QByteArrayList{} << start << QByteArray() << QByteArray();
+        QTest::newRow("a folder") << QByteArrayList{"/tmp"} << start << QByteArray("/tmp") << QByteArray();
+        QTest::newRow("--help") << QByteArrayList{"--help"} << help << QByteArray() << QByteArray();
+        QTest::newRow("--help after a folder")
+            << QByteArrayList{"/tmp", "--help"} << help << QByteArray() << QByteArray();
+        QTest::newRow("--version") << QByteArrayList{"--version"} << version << QByteArray() << QByteArray();
+        QTest::newRow("a folder named --help")
+            << QByteArrayList{"--", "--help"} << start << QByteArray("--help") << QByteArray();
+        QTest::newRow("a folder named --version")
+            << QByteArrayList{"--", "--version"} << start << QByteArray("--version") << QByteArray();
+        QTest::newRow("a folder named -x") << QByteArrayList{"--", "-x"} << start << QByteArray("-x") << QByteArray();
+        QTest::newRow("a folder named --") << QByteArrayList{"--", "--"} << start << QByteArray("--") << QByteArray();
+        QTest::newRow("a folder named -") << QByteArrayList{"-"} << start << QByteArray("-") << QByteArray();
+        QTest::newRow("an unknown option")
+            << QByteArrayList{"-x"} << refuse << QByteArray() << QByteArray("unknown option -x");
+        QTest::newRow("an option after a folder")
+            << QByteArrayList{"/tmp", "-style"} << refuse << QByteArray() << QByteArray("unknown option -style");
+        QTest::newRow("two folders past --")
+            << QByteArrayList{"--", "a", "b"} << refuse << QByteArray() << QByteArray("only one folder can be given");
+        QTest::newRow("an empty name past --")
+            << QByteArrayList{"--", ""} << refuse << QByteArray() << QByteArray("an empty folder name");
+    }
+
+    void commandLineIsReadByItsRules()
+    {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(int, action);
+        QFETCH(QByteArray, folder);
+        QFETCH(QByteArray, refusal);
+        arguments.prepend("quendal");
+        std::vector<const char *> argv;
+        for (const QByteArray &argument : std::as_const(arguments))
+            argv.push_back(argument.constData());
+        const CommandLine line = app::readCommandLine(int(argv.size()), argv.data());
+        QCOMPARE(int(line.action), action);
+        QCOMPARE(line.folder, folder);
+        QCOMPARE(line.refusal, refusal);
+    }
+
+    // What a file manager's drop of a text/uri-list stands for: one local path, by its bytes.
+    void droppedUrisGiveOneLocalPath_data()
+    {
+        QTest::addColumn<QByteArray>("uris");
+        QTest::addColumn<QByteArray>("path"); // empty: refused
+        QTest::newRow("file:///") << QByteArray("file:///srv/a\r\n") << QByteArray("/srv/a");
+        QTest::newRow("file://localhost/") << QByteArray("file://localhost/srv/a\r\n") << QByteArray("/srv/a");
+        QTest::newRow("percent-encoded, not UTF-8")
+            << QByteArray("file:///srv/caf%E9%20b\r\n") << QByteArray("/srv/caf\xe9 b");
+        QTest::newRow("after a comment") << QByteArray("# from a file manager\r\nfile:///srv/a\r\n")
+                                         << QByteArray("/srv/a");
+        QTest::newRow("without a line end") << QByteArray("file:///srv/a") << QByteArray("/srv/a");
+        QTest::newRow("another host") << QByteArray("file://elsewhere/srv/a\r\n") << QByteArray();
+        QTest::newRow("a host that begins with localhost")
+            << QByteArray("file://localhost.example/srv/a\r\n") << QByteArray();
+        QTest::newRow("two paths") << QByteArray("file:///srv/a\r\nfile:///srv/b\r\n") << QByteArray();
+        QTest::newRow("a web page") << QByteArray("https://www.moravin.example/\r\n") << QByteArray();
+        QTest::newRow("a query") << QByteArray("file:///srv/a?b\r\n") << QByteArray();
+        QTest::newRow("a fragment") << QByteArray("file:///srv/a#b\r\n") << QByteArray();
+        QTest::newRow("a null byte") << QByteArray("file:///srv/a%00b\r\n") << QByteArray();
+        QTest::newRow("no path") << QByteArray("file://localhost\r\n") << QByteArray();
+    }
+
+    void droppedUrisGiveOneLocalPath()
+    {
+        QFETCH(QByteArray, uris);
+        QFETCH(QByteArray, path);
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"), uris);
+        QCOMPARE(droppedPath(&data), path);
+    }
+
+    // The task bar's progress is the share of the run done, from 0 at its start to its end.
+    void taskBarProgressIsTheShareDone()
+    {
+        RecordedDesktop desktop;
+        RunOnDesktop run(desktop, std::chrono::hours(1));
+        run.progress(1, 4); // before a run: nothing
+        QVERIFY(desktop.progress.isEmpty());
+        run.started();
+        run.progress(1, 4);
+        run.ended(QStringLiteral("Clearing finished"));
+        QCOMPARE(desktop.progress, (QList<std::pair<double, bool>>{{0.0, true}, {0.25, true}, {1.0, false}}));
+        QVERIFY(desktop.notices.isEmpty()); // a run shorter than the time for a notice
     }
 
     void timerDeliversNoTickAfterDisable()

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "forms/browsewindow.h"
 #include "forms/mainwindow.h"
 #include "forms/retrywindow.h"
 #include "forms/troubleshootingwindow.h"
@@ -7,6 +8,7 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
@@ -86,6 +88,29 @@ protected:
 
 private:
     QEvent::Type m_type;
+};
+
+// When an object first received an event of one type, on a clock started elsewhere.
+class FirstEventClock : public QObject
+{
+public:
+    FirstEventClock(QObject *watched, QEvent::Type type, const QElapsedTimer &clock) : m_type(type), m_clock(clock)
+    {
+        watched->installEventFilter(this);
+    }
+    qint64 at = -1; // ms; -1 until then
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (at < 0 && event->type() == m_type)
+            at = m_clock.elapsed();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    const QElapsedTimer &m_clock;
 };
 
 bool busyPointerShown()
@@ -267,6 +292,100 @@ private Q_SLOTS:
         QVERIFY(!QGuiApplication::overrideCursor());
         QTRY_VERIFY(!window.clearingTimer->enabled()); // the run goes on to its end after the stall
         QCOMPARE(window.fileList->count(), 0);
+    }
+
+    // A stall shows as a busy program, never as a frozen one: the windows are drawn again soon
+    // after the request is sent, and again and again while it hangs. The bound is generous; a
+    // window left undrawn for longer looks hung.
+    void theWindowsAreDrawnSoonAfterAStallBegins()
+    {
+        Folder folder;
+        folder.files(3);
+        load(folder.text());
+        MainWindow &window = mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        constexpr qint64 Bound = 500; // ms
+        QElapsedTimer clock;
+        const FirstEventClock painted(&window, QEvent::Paint, clock);
+        Stall stall([&] {
+            QTRY_VERIFY_WITH_TIMEOUT(painted.at >= 0, 5000);
+            for (int again = 0; again < 3; ++again) {
+                EventCounter paints(&window, QEvent::Paint);
+                QElapsedTimer asked;
+                asked.start();
+                window.update();
+                QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, 5000);
+                QVERIFY2(asked.elapsed() < Bound, qPrintable(QStringLiteral("drawn after %1 ms").arg(asked.elapsed())));
+            }
+        });
+        window.update();
+        clock.start();
+        window.clearButton->click();
+        QTRY_VERIFY(stall.happened());
+        QTRY_VERIFY(!runtime::worker::waiting());
+        QVERIFY2(painted.at >= 0 && painted.at < Bound,
+                 qPrintable(QStringLiteral("first drawn %1 ms into the stall").arg(painted.at)));
+    }
+
+    // A folder chosen in the browse window's folder list while the file system hangs is not
+    // opened, then nor later: the list the user chose from is not the one shown after the wait.
+    void aFolderChosenDuringAStallIsNotOpened_data()
+    {
+        QTest::addColumn<bool>("byKey"); // Enter on the folder, or a double click
+        QTest::newRow("double click") << false;
+        QTest::newRow("Enter") << true;
+    }
+
+    void aFolderChosenDuringAStallIsNotOpened()
+    {
+        QFETCH(bool, byKey);
+        Folder folder;
+        folder.folder("sub");
+        load(folder.text());
+        mainWindow().browseButton->click();
+        BrowseWindow &browse = windows->browse.touch();
+        QVERIFY(QTest::qWaitForWindowActive(&browse));
+        runtime::FolderList &list = *browse.folderList;
+        QVERIFY(list.open(folder.path()).ok());
+        const auto sub = [&list] {
+            const QList<QTreeWidgetItem *> found =
+                list.findItems(QStringLiteral("sub"), Qt::MatchExactly | Qt::MatchRecursive);
+            return found.isEmpty() ? nullptr : found.first();
+        };
+        QVERIFY(sub());
+        std::thread releaser;
+        {
+            // Released from another thread: a choice that was wrongly taken would open the folder in
+            // a wait of its own, behind the held request.
+            Stall stall(
+                [&] {
+                    releaser = std::thread([&stall] {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                        stall.release();
+                    });
+                    QTreeWidgetItem *chosen = sub();
+                    QVERIFY(chosen);
+                    if (byKey) {
+                        list.setFocus();
+                        list.setCurrentItem(chosen);
+                        QTest::keyClick(&list, Qt::Key_Return);
+                    } else {
+                        const QPoint at = list.visualItemRect(chosen).center();
+                        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+                        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+                    }
+                    QCOMPARE(list.path(), folder.path());
+                },
+                Stall::Ends::Never);
+            QVERIFY(list.open(folder.path()).ok()); // the folder list read again
+            QVERIFY(stall.happened());
+            if (releaser.joinable())
+                releaser.join();
+        }
+        QVERIFY(loopRuns(50));
+        QVERIFY(!runtime::worker::waiting());
+        QCOMPARE(list.path(), folder.path());
+        QVERIFY(browse.isVisible());
     }
 
     // The tick in flight at an abort finishes: its delete, sent before the abort, is done and the
