@@ -230,9 +230,13 @@ private Q_SLOTS:
         host.folder("source");
         host.folder("view");
         const auto source = [&](const QByteArray &name) { return host.at("source/" + name); };
-        for (int i = 0; i < 3000; ++i)
-            QVERIFY(::close(::open(source(QByteArray::number(i).rightJustified(5, '0')).constData(),
-                                   O_CREAT | O_WRONLY, 0644)) == 0);
+        // Many hidden files make a reading long, so that the run reads the folder seldom; the
+        // few files listed make the run short.
+        for (int i = 0; i < 20000; ++i)
+            QVERIFY(::close(::open(source(".hidden" + QByteArray::number(i)).constData(), O_CREAT | O_WRONLY, 0644)) ==
+                    0);
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(::close(::open(source("file" + QByteArray::number(i)).constData(), O_CREAT | O_WRONLY, 0644)) == 0);
         testing::Mount view = testing::Mount::byTool(
             QStringLiteral("bindfs"), {QFile::decodeName(host.at("source")), QFile::decodeName(host.at("view"))});
         if (!view)
@@ -240,7 +244,7 @@ private Q_SLOTS:
         windows.load(host.at("view"));
         startRun();
         bool made = false;
-        for (int ticks = 0; ticks < 4000 && tick(); ++ticks) {
+        for (int ticks = 0; ticks < 100 && tick(); ++ticks) {
             if (!made && mainWindow().fileList->count() == 1) {
                 QVERIFY(::close(::open(source("late").constData(), O_CREAT | O_WRONLY, 0644)) == 0);
                 made = true;
