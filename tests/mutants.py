@@ -107,8 +107,8 @@ MUTANTS = [
      "the path line shows the path as typed, not where the folder really is"),
     # The root folder, the folder's identity and its holding
     ("root-listed", "fs/filesystem.cpp",
-     "    if (m_root)\n        return {};\n    known.startReading();",
-     "    known.startReading();",
+     "    Listing listing;\n    if (m_root)\n        return listing;",
+     "    Listing listing;",
      "the entries of / are listed"),
     ("held-folder-moved", "fs/filesystem.cpp",
      "        if (!sameFolder(st, m_device, m_inode))\n            return noLongerAtPath(operation);\n        return m_held;",
