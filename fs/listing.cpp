@@ -290,6 +290,7 @@ Result<RowChanges> Listing::insert(QByteArrayView name)
         return Status::fromErrno(QStringLiteral("read folder"), EOVERFLOW);
     const qsizetype row = placeOf(keyAt(place), name);
     m_order.insert(std::size_t(row), place);
+    m_reusedRows = size() - 1;
     // Known to the next reading, which looks it up by name: the folder gives it where it likes.
     m_folderOrder.push_back(place);
     return RowChanges{{RowChange::Inserted, row, 1}};
@@ -307,6 +308,7 @@ RowChanges Listing::remove(QByteArrayView name)
     setFlags(place, flags | Gone); // the next reading skips it where the folder had it
     m_unusedBytes += sizeAt(place);
     m_order.erase(std::size_t(row));
+    m_reusedRows = size();
     if (m_gone.empty())
         compactIfWasteful();
     return {{RowChange::Removed, row, 1}};
@@ -540,7 +542,7 @@ RowChanges Listing::Reading::finishUnchanged()
 RowChanges Listing::Reading::finishChanged()
 {
     Listing &l = m_listing;
-    std::sort(m_added.begin(), m_added.end(), [&l](Place a, Place b) { return l.compare(a, b) < 0; });
+    m_added = l.sortedPlaces(m_added);
     std::vector<Place> order;
     order.reserve(m_folderOrder.size());
     Runs runs;
@@ -574,16 +576,58 @@ RowChanges Listing::Reading::finishChanged()
     return runs.take();
 }
 
+// The places in listing order; equal names tie by their place, which follows the folder's order.
+// A big folder's keys are compared by the eight bytes after the prefix they all share, held beside
+// each place, before the keys themselves are looked at: the sort then touches the buffer only for
+// names that those bytes do not tell apart.
+std::vector<Listing::Place> Listing::sortedPlaces(const std::vector<Place> &places) const
+{
+    std::size_t shared = places.empty() ? 0 : keyAt(places.front()).size();
+    for (const Place place : places) {
+        const QByteArrayView a = keyAt(places.front()), b = keyAt(place);
+        std::size_t same = 0;
+        const std::size_t most = std::min({shared, std::size_t(a.size()), std::size_t(b.size())});
+        while (same < most && a[qsizetype(same)] == b[qsizetype(same)])
+            ++same;
+        shared = same;
+        if (shared == 0)
+            break;
+    }
+    struct Sorted
+    {
+        std::uint64_t prefix;
+        Place place;
+    };
+    std::vector<Sorted> sorted;
+    sorted.reserve(places.size());
+    for (const Place place : places) {
+        const QByteArrayView key = keyAt(place);
+        std::uint64_t prefix = 0;
+        for (std::size_t i = 0; i < 8; ++i) {
+            const std::size_t at = shared + i;
+            const auto byte = at < std::size_t(key.size()) ? static_cast<unsigned char>(key[qsizetype(at)]) : 0u;
+            prefix = prefix << 8 | byte;
+        }
+        sorted.push_back({prefix, place});
+    }
+    std::sort(sorted.begin(), sorted.end(), [this](const Sorted &a, const Sorted &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int c = compare(a.place, b.place);
+        return c != 0 ? c < 0 : a.place < b.place;
+    });
+    std::vector<Place> order;
+    order.reserve(sorted.size());
+    for (const Sorted &entry : sorted)
+        order.push_back(entry.place);
+    return order;
+}
+
 // Every name read is new: sorted once, the names given twice dropped, all inserted as one run.
 RowChanges Listing::Reading::finishFromNothing()
 {
     Listing &l = m_listing;
-    std::vector<Place> order = m_added;
-    // Equal names tie by their place, which follows the folder's order: the first one read stays.
-    std::sort(order.begin(), order.end(), [&l](Place a, Place b) {
-        const int c = l.compare(a, b);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::vector<Place> order = l.sortedPlaces(m_added);
     bool twice = false;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {

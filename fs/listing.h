@@ -118,6 +118,7 @@ private:
     qsizetype placeOf(QByteArrayView key, QByteArrayView name) const;
     // The name and its key at the end of the buffer, or None where the buffer cannot hold it.
     Place append(QByteArrayView name, std::uint16_t flags);
+    std::vector<Place> sortedPlaces(const std::vector<Place> &places) const;
     void compactIfWasteful();
 
     std::vector<char> m_bytes;        // per name: a header, the name, its key unless equal to the name
