@@ -121,7 +121,7 @@ class Step:
 
     def __init__(self, title):
         self.title, self.start, self.events = title, now(), len(events())
-        self.event_at = self.start  # what the expected utterances answer, set by the step
+        self.event_at = None  # when what the expected utterances answer happened, where a step says
         self.written = len(module_wrote())
         self.expected, self.notes = [], []
         steps.append(self)
@@ -161,7 +161,7 @@ def report():
                 missing.append('%s: %s' % (step.title, e))
                 continue
             at = next((at for at, text in said if step.start <= at < until and e in text), None)
-            if at is None:  # said across utterances
+            if at is None or step.event_at is None:  # said across utterances, or a step of several keys
                 continue
             late = at - step.event_at
             print('   %.2f s after its event: %s' % (late, e))
