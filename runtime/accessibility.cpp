@@ -10,8 +10,10 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <vector>
 
@@ -214,11 +216,39 @@ Pacer *pacer()
     return made;
 }
 
+// The last notice a window told. A reader stops saying a notice to say what takes the focus, and
+// the focus may move just after a notice: an abort clicked while a tick waits for the file system
+// lets the tick end, and its last step gives the file list the focus. A notice is so told once
+// more after the first focus change in its window that follows it within a few seconds.
+struct LastNotice
+{
+    QPointer<QWidget> window;
+    QElapsedTimer told;
+    bool toldAgain = true;
+};
+LastNotice lastNotice;
+constexpr int NoticeOutlastsFocusMs = 3000;
+void tellNoticeAgain(QWidget *window);
+
+void followFocus(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus || lastNotice.toldAgain || !lastNotice.window ||
+        lastNotice.told.elapsed() > NoticeOutlastsFocusMs)
+        return;
+    QAccessibleInterface *focused = event->accessibleInterface();
+    if (!focused || !focused->window() || focused->window() != lastNotice.window->windowHandle())
+        return;
+    lastNotice.toldAgain = true;
+    // After the focus event, which the reader takes first.
+    QTimer::singleShot(0, lastNotice.window, [window = lastNotice.window] { tellNoticeAgain(window); });
+}
+
 void pacedUpdate(QAccessibleEvent *event)
 {
     // Without a listener Qt drops the event; so does the pacer, at no cost to a run.
     if (!nextHandler && !QAccessible::isActive())
         return;
+    followFocus(event);
     if (Pacer *paced = pacer())
         paced->take(event);
     else
@@ -293,6 +323,8 @@ public:
     void announce(const QString &text)
     {
         sendHeldChanges();
+        lastNotice = {widget(), {}, false};
+        lastNotice.told.start();
         const bool created = !m_notice;
         if (created)
             m_notice = QAccessible::registerAccessibleInterface(new Notice(widget()));
@@ -301,11 +333,21 @@ public:
         if (created) {
             QAccessibleEvent added(notice, QAccessible::ObjectCreated);
             tell(&added);
+            QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+            tell(&shown);
         } else {
-            // Shown again from hidden: a reader takes the same change twice in a row for one.
-            QAccessibleEvent hidden(notice, QAccessible::ObjectHide);
-            tell(&hidden);
+            showAgain();
         }
+    }
+
+    // Shown again from hidden: a reader takes the same change twice in a row for one.
+    void showAgain()
+    {
+        QAccessibleInterface *notice = m_notice ? QAccessible::accessibleInterface(m_notice) : nullptr;
+        if (!notice)
+            return;
+        QAccessibleEvent hidden(notice, QAccessible::ObjectHide);
+        tell(&hidden);
         QAccessibleEvent shown(notice, QAccessible::ObjectShow);
         tell(&shown);
     }
@@ -402,6 +444,12 @@ public:
 private:
     DriveList *drives() const { return static_cast<DriveList *>(widget()); }
 };
+
+void tellNoticeAgain(QWidget *window)
+{
+    if (auto *form = window ? dynamic_cast<FormAccessible *>(QAccessible::queryAccessibleInterface(window)) : nullptr)
+        form->showAgain();
+}
 
 QAccessibleInterface *programInterface(const QString &, QObject *object)
 {

@@ -72,7 +72,7 @@ public:
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return 0; }
-    int rowIndex() const override { return m_owner->indexOfRow(row()); }
+    int rowIndex() const override { return row(); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
@@ -84,7 +84,7 @@ private:
     bool m_leaving = false;
 };
 
-FileItemAccessible *itemOf(QAccessible::Id id)
+FileItemAccessible *fileItem(QAccessible::Id id)
 {
     return static_cast<FileItemAccessible *>(QAccessible::accessibleInterface(id));
 }
@@ -97,18 +97,14 @@ FileListAccessible::FileListAccessible(FileList *list) : QAccessibleWidget(list,
         QObject::connect(list, &FileList::rowsRemoved, list, [this](int first, int last) { rowsRemoved(first, last); });
     m_inserted = QObject::connect(list, &FileList::rowsInserted, list,
                                   [this](int first, int last) { rowsInserted(first, last); });
-    // The rows shown change when a run begins or ends, and as the rows in sight scroll during one.
-    const auto shownChanged = [this] { tellModelChange(QAccessibleTableModelChangeEvent::ModelReset, 0, 0); };
-    m_running = QObject::connect(list, &FileList::runningChanged, list, shownChanged);
-    m_scrolled = QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [this, shownChanged] {
-        if (this->list()->running())
-            shownChanged();
-    });
+    // The rows in sight change as the view scrolls.
+    m_scrolled =
+        QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [this] { tellShownChanged(); });
 }
 
 FileListAccessible::~FileListAccessible()
 {
-    for (const QMetaObject::Connection &connection : {m_removed, m_inserted, m_running, m_scrolled})
+    for (const QMetaObject::Connection &connection : {m_removed, m_inserted, m_scrolled})
         QObject::disconnect(connection);
     for (const auto &[key, id] : m_items)
         QAccessible::deleteAccessibleInterface(id);
@@ -119,34 +115,92 @@ FileList *FileListAccessible::list() const
     return static_cast<FileList *>(widget());
 }
 
-int FileListAccessible::firstShown() const
+FileListAccessible::Shown FileListAccessible::shown() const
 {
-    return list()->running() ? std::min(list()->topRow(), list()->count()) : 0;
+    const int count = list()->count(), current = list()->currentRow();
+    Shown shown;
+    shown.first = std::clamp(list()->topRow(), 0, count);
+    shown.end = std::min(count, shown.first + list()->rowsInSight());
+    if (current >= 0 && current < count && (current < shown.first || current >= shown.end))
+        shown.current = current;
+    return shown;
 }
 
 int FileListAccessible::childCount() const
 {
-    const int rows = list()->count() - firstShown();
-    return list()->running() ? std::min(rows, list()->rowsInSight()) : rows;
+    return shown().size();
+}
+
+int FileListAccessible::rowCount() const
+{
+    return list()->count();
+}
+
+// The items shown in the order of their rows: the highlighted row out of sight comes before the
+// rows in sight or after them.
+int FileListAccessible::rowAt(int index) const
+{
+    const Shown shown = this->shown();
+    if (index < 0 || index >= shown.size())
+        return -1;
+    if (shown.current >= 0 && shown.current < shown.first)
+        return index == 0 ? shown.current : shown.first + index - 1;
+    return index < shown.end - shown.first ? shown.first + index : shown.current;
 }
 
 int FileListAccessible::indexOfRow(int row) const
 {
-    const int index = row - firstShown();
-    return row >= 0 && index >= 0 && index < childCount() ? index : -1;
+    const Shown shown = this->shown();
+    const int before = shown.current >= 0 && shown.current < shown.first ? 1 : 0;
+    if (row >= shown.first && row < shown.end)
+        return row - shown.first + before;
+    if (row >= 0 && row == shown.current)
+        return before ? 0 : shown.end - shown.first;
+    return -1;
 }
 
-QAccessibleInterface *FileListAccessible::child(int index) const
+QAccessibleInterface *FileListAccessible::itemOf(int row) const
 {
-    if (index < 0 || index >= childCount())
+    if (row < 0 || row >= list()->count())
         return nullptr;
-    const qint64 key = firstShown() + index + m_shift;
+    const qint64 key = row + m_shift;
     auto found = m_items.lower_bound(key);
     if (found == m_items.end() || found->first != key) {
         auto *item = new FileItemAccessible(const_cast<FileListAccessible *>(this), key);
         found = m_items.emplace_hint(found, key, QAccessible::registerAccessibleInterface(item));
+        letGoOutOfSight();
     }
     return QAccessible::accessibleInterface(found->second);
+}
+
+// Keeps the items of a few windows around the one shown and the highlighted one: a client that
+// still holds one of the others finds it gone, as it finds an item whose entry went.
+void FileListAccessible::letGoOutOfSight() const
+{
+    const Shown shown = this->shown();
+    const qsizetype window = std::max(shown.end - shown.first, 16);
+    if (qsizetype(m_items.size()) <= 4 * window)
+        return;
+    const qint64 from = shown.first - window + m_shift, to = shown.end + window + m_shift;
+    const qint64 current = list()->currentRow() + m_shift;
+    for (auto item = m_items.begin(); item != m_items.end();) {
+        if ((item->first >= from && item->first < to) || item->first == current) {
+            ++item;
+            continue;
+        }
+        QAccessible::deleteAccessibleInterface(item->second);
+        item = m_items.erase(item);
+    }
+}
+
+QAccessibleInterface *FileListAccessible::child(int index) const
+{
+    return itemOf(rowAt(index));
+}
+
+QAccessibleInterface *FileListAccessible::itemOfRow(int row) const
+{
+    return indexOfRow(row) >= 0 ? itemOf(row) : nullptr;
 }
 
 int FileListAccessible::indexOfChild(const QAccessibleInterface *child) const
@@ -175,14 +229,15 @@ void *FileListAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
+// The table's rows are the list's rows, all of them; only those shown are its children.
 QAccessibleInterface *FileListAccessible::cellAt(int row, int column) const
 {
-    return column == 0 ? child(row) : nullptr;
+    return column == 0 ? itemOf(row) : nullptr;
 }
 
 int FileListAccessible::selectedCellCount() const
 {
-    return indexOfRow(list()->currentRow()) >= 0 ? 1 : 0;
+    return list()->currentRow() >= 0 ? 1 : 0;
 }
 
 QList<QAccessibleInterface *> FileListAccessible::selectedCells() const
@@ -194,14 +249,14 @@ QList<QAccessibleInterface *> FileListAccessible::selectedCells() const
 
 QList<int> FileListAccessible::selectedRows() const
 {
-    if (const int current = indexOfRow(list()->currentRow()); current >= 0)
+    if (const int current = list()->currentRow(); current >= 0)
         return {current};
     return {};
 }
 
 bool FileListAccessible::isRowSelected(int row) const
 {
-    return row >= 0 && row == indexOfRow(list()->currentRow());
+    return row >= 0 && row == list()->currentRow();
 }
 
 void FileListAccessible::shiftFrom(int row, int by)
@@ -211,7 +266,7 @@ void FileListAccessible::shiftFrom(int row, int by)
     std::map<qint64, QAccessible::Id> moved;
     for (auto item = from; item != m_items.end(); ++item) {
         moved.emplace_hint(moved.end(), item->first + by, item->second);
-        itemOf(item->second)->setKey(item->first + by);
+        fileItem(item->second)->setKey(item->first + by);
     }
     m_items.erase(from, m_items.end());
     m_items.merge(moved);
@@ -226,7 +281,7 @@ void FileListAccessible::rowsRemoved(int first, int last)
         gone.push_back(item->second);
     m_items.erase(begin, end);
     for (const QAccessible::Id id : gone) {
-        itemOf(id)->leave();
+        fileItem(id)->leave();
         QAccessibleEvent event(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
         tell(&event);
         QAccessible::deleteAccessibleInterface(id);
@@ -236,7 +291,7 @@ void FileListAccessible::rowsRemoved(int first, int last)
         m_shift += count;
     else
         shiftFrom(last + 1, -count);
-    tellModelChange(QAccessibleTableModelChangeEvent::RowsRemoved, first, last);
+    tellShownChanged();
 }
 
 void FileListAccessible::rowsInserted(int first, int last)
@@ -246,19 +301,13 @@ void FileListAccessible::rowsInserted(int first, int last)
         m_shift -= count;
     else
         shiftFrom(first, count);
-    tellModelChange(QAccessibleTableModelChangeEvent::RowsInserted, first, last);
+    tellShownChanged();
 }
 
-void FileListAccessible::tellModelChange(int type, int first, int last)
+void FileListAccessible::tellShownChanged()
 {
-    // During a run the rows shown are a window on the list: any change to the list changes them.
-    if (list()->running())
-        type = QAccessibleTableModelChangeEvent::ModelReset;
-    QAccessibleTableModelChangeEvent event(list(), QAccessibleTableModelChangeEvent::ModelChangeType(type));
-    if (type != QAccessibleTableModelChangeEvent::ModelReset) {
-        event.setFirstRow(first);
-        event.setLastRow(last);
-    }
+    // The items shown are a window on the list: any change to the list may change them all.
+    QAccessibleTableModelChangeEvent event(list(), QAccessibleTableModelChangeEvent::ModelReset);
     tell(&event);
 }
 

@@ -9,18 +9,19 @@ namespace runtime {
 class FileList;
 
 // What a screen reader reads of the file list: a list whose items are its entries, named as the
-// list shows them, the highlighted one the current item, those scrolled out of sight off screen.
-// It is a one-column table too, which tells a client not to walk all of its children.
+// list shows them, the highlighted one the current item. A reader is shown the rows in sight and
+// the highlighted row, never more, whatever the folder's size, idle as during a run: Orca walks
+// every item of a list it comes to, a question over the bus each (about 0.5 ms), to say how many
+// items it has, and would be busy for seconds with a large folder while it drops what the program
+// says meanwhile. The keys still move the highlight through every entry, and each item that takes
+// the focus is in the items shown. As a one-column table the list tells its true number of rows
+// and each item its true row.
 //
-// While a run goes on, the list is read again on every tick: a reader is then shown only the rows
-// in sight, which it can follow, and not thousands of items that it would ask after one at a time
-// while they go (Orca walks every item of a list it presents, a question over the bus each, and
-// each waits for a tick). The whole list is back when the run ends.
-//
-// An item is made the first time a client asks for it, so a folder of 100,000 files costs nothing
-// until then. The items made follow the list's difference from one reading to the next: an item
-// whose entry is removed goes, the others keep their entries wherever rows go or come. Removing
-// rows from the top, as a clearing run does on every tick, moves no item.
+// An item is made the first time a client asks for it. The items made follow the list's difference
+// from one reading to the next: an item whose entry is removed goes, the others keep their entries
+// wherever rows go or come. Removing rows from the top, as a clearing run does on every tick, moves
+// no item. Items scrolled far out of sight are let go, so that paging through a large folder keeps
+// only a few windows of them.
 class FileListAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
@@ -46,7 +47,7 @@ public:
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return selectedCellCount(); }
     int columnCount() const override { return 1; }
-    int rowCount() const override { return childCount(); }
+    int rowCount() const override;
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override;
     bool isColumnSelected(int) const override { return false; }
@@ -62,23 +63,34 @@ public:
     // Where an item made stands now: its key less the shift of the rows removed above it.
     int rowOf(qint64 key) const { return int(key - m_shift); }
     // The row's item, or none where the row is not shown.
-    QAccessibleInterface *itemOfRow(int row) const { return child(row - firstShown()); }
+    QAccessibleInterface *itemOfRow(int row) const;
     // The row's place among the items shown, or -1.
     int indexOfRow(int row) const;
     FileList *list() const;
 
+    // The items shown: the rows in sight, and the highlighted row where it is out of sight.
+    struct Shown
+    {
+        int first = 0, end = 0; // the rows in sight
+        int current = -1;       // the highlighted row where it is out of sight, else -1
+        int size() const { return end - first + (current >= 0 ? 1 : 0); }
+    };
+    Shown shown() const;
+
 private:
-    int firstShown() const;
+    int rowAt(int index) const;
+    QAccessibleInterface *itemOf(int row) const;
+    void letGoOutOfSight() const;
     void rowsRemoved(int first, int last);
     void rowsInserted(int first, int last);
-    void tellModelChange(int type, int first, int last);
+    void tellShownChanged();
     void shiftFrom(int row, int by);
 
     // Items by key, a key being its row plus m_shift: removing or inserting rows at the top only
     // changes the shift.
     mutable std::map<qint64, QAccessible::Id> m_items;
     qint64 m_shift = 0;
-    QMetaObject::Connection m_removed, m_inserted, m_running, m_scrolled;
+    QMetaObject::Connection m_removed, m_inserted, m_scrolled;
 };
 
 } // namespace runtime

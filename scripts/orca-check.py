@@ -59,6 +59,7 @@ if len(sys.argv) > 1 and sys.argv[1] == '--listen':
 
 debug_file = os.path.join(work, 'orca-debug')
 steps = []
+delays = []
 
 
 def utterances():
@@ -106,7 +107,11 @@ def key(*keys, delay=0.15):
 
 
 def type_text(text):
-    subprocess.run(['xdotool', 'type', '--delay', '3', text], check=True)
+    # At a fast typist's pace (60 ms a key): Orca takes about 20 ms for each of the two events a
+    # typed character sends, and typed by a machine (3 ms a key) the characters alone fill its queue
+    # past its flood mark (50 events), where it drops every notice still queued at the next focus
+    # or selection change.
+    subprocess.run(['xdotool', 'type', '--delay', '60', text], check=True)
 
 
 class Step:
@@ -116,6 +121,7 @@ class Step:
 
     def __init__(self, title):
         self.title, self.start, self.events = title, now(), len(events())
+        self.event_at = None  # when what the expected utterances answer happened, where a step says
         self.written = len(module_wrote())
         self.expected, self.notes = [], []
         steps.append(self)
@@ -153,6 +159,15 @@ def report():
             if not any(e in text for text in texts) and e not in ' '.join(texts):
                 print('   NOT SAID: %s' % e)
                 missing.append('%s: %s' % (step.title, e))
+                continue
+            at = next((at for at, text in said if step.start <= at < until and e in text), None)
+            if at is None or step.event_at is None:  # said across utterances, or a step of several keys
+                continue
+            late = at - step.event_at
+            print('   %.2f s after its event: %s' % (late, e))
+            delays.append((step.title, e, late))
+            if late > 2.0:
+                missing.append('%s: %s said %.2f s after its event' % (step.title, e, late))
 
 
 def find_app(timeout=10.0):
@@ -214,8 +229,9 @@ def load(app, folder, count):
     key('ctrl+a', 'BackSpace')
     type_text(folder)
     step = Step('Load %s (%d files)' % (os.path.basename(folder), count))
+    step.event_at = now()
     key('Return')
-    step.check(['Loaded %s: %d file' % (folder, count)])
+    step.check(['Loaded %s: %d file' % (folder, count)], timeout=30)
     if not lists(app, folder, count):
         sys.exit('The program does not list %s: stopping before any run.' % folder)
 
@@ -224,25 +240,45 @@ def files_left(folder):
     return len(os.listdir(folder))
 
 
-def run(app, folder, count, how, abort_key='alt+a'):
+def click(app, title, name):
+    """A click of the mouse in the middle of the control named `name` of window `title`."""
+    for control in window(app, title):
+        if control.name == name:
+            x, y, w, h = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            subprocess.run(['xdotool', 'mousemove', str(x + w // 2), str(y + h // 2), 'click', '1'], check=True)
+            return
+    sys.exit('No "%s" in "%s" to click.' % (name, title))
+
+
+def run(app, folder, count, how, abort_key='alt+a', abort_after=0.4, tries=''):
     """A run of `count` files: 'end' completes, 'stop' stops at the read-only last file, 'abort' is
-    aborted with `abort_key`. Returns the seconds from the key to the end of the deletes."""
+    aborted with `abort_key` (or 'click', a click on "Abort") `abort_after` seconds after the start.
+    Returns the seconds from the key to the end of the deletes."""
     load(app, folder, count)
     focus(app, 'Moravin - Quendal', 'Clear Folder')
-    step = Step('%s run, %d files' % (how if how != 'abort' else 'abort (%s)' % abort_key, count))
+    step = Step('%s run, %d files%s' % (how if how != 'abort' else 'abort (%s after %.1f s)' % (abort_key, abort_after),
+                                       count, tries))
     started = time.time()
     key('space', delay=0)
     if how == 'abort':
-        time.sleep(0.4)
-        key(abort_key, delay=0)
-    left = -1
-    while time.time() - started < 120:
-        now = files_left(folder)
-        if now == left and now <= (1 if how == 'stop' else 0 if how == 'end' else count):
+        time.sleep(abort_after)
+        step.event_at = now()
+        if abort_key == 'click':
+            click(app, 'Moravin - Quendal', 'Abort')
+        else:
+            key(abort_key, delay=0)
+    # The end of a run that ends by itself: when the number of files left last changed.
+    left, changed = -1, now()
+    while time.time() - started < max(120, count / 40):
+        left_now = files_left(folder)
+        if left_now == left and left_now <= (1 if how == 'stop' else 0 if how == 'end' else count):
             break
-        left = now
+        if left_now != left:
+            left, changed = left_now, now()
         time.sleep(0.05)
     took = time.time() - started
+    if how != 'abort':
+        step.event_at = changed
     expected = {'end': ['Clearing finished'],
                 'stop': ['Clearing stopped at file%05d' % count, 'Not deleted: the file is read-only'],
                 'abort': ['Clearing aborted']}[how]
@@ -259,15 +295,44 @@ def run(app, folder, count, how, abort_key='alt+a'):
     return took, deleted
 
 
+# Orca as installed, but for its debug log, which it writes in blocks: here a line at a time, so that
+# the log holds every utterance as soon as it is made, also when Orca has to be killed.
+ORCA = """import builtins, sys
+opened = builtins.open
+def open_lines(file, mode='r', *args, **kwargs):
+    if file == sys.argv[-1].split('=', 1)[1] and 'w' in mode:
+        return opened(file, mode, 1)
+    return opened(file, mode, *args, **kwargs)
+builtins.open = open_lines
+sys.argv[0] = '/usr/bin/orca'
+exec(compile(opened('/usr/bin/orca').read(), '/usr/bin/orca', 'exec'))
+"""
+
+
 def start_orca():
-    orca = subprocess.Popen(['orca', '--replace', '--debug-file=' + debug_file], stdout=open(os.path.join(work, 'orca.log'), 'a'),
-                            stderr=subprocess.STDOUT)
+    orca = subprocess.Popen(['/usr/bin/python3', '-c', ORCA, '--replace', '--debug-file=' + debug_file],
+                            stdout=open(os.path.join(work, 'orca.log'), 'a'), stderr=subprocess.STDOUT)
     started = module_wrote().count('Screen reader on')
     end = time.time() + 20
     while module_wrote().count('Screen reader on') == started and time.time() < end:
         time.sleep(0.2)
     time.sleep(1)
     return orca
+
+
+def stop_orca(orca):
+    """Orca sometimes hangs saying goodbye: a second signal makes it quit, a kill ends it."""
+    for stop in (orca.terminate, orca.terminate, orca.kill):
+        if orca.poll() is not None:
+            return
+        stop()
+        try:
+            orca.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            pass
+
+
+sizes = [int(n) for n in os.environ.get('ORCA_CHECK_SIZES', '20000,100000').split(',') if n]
 
 
 def main():
@@ -293,6 +358,21 @@ def main():
         for count in (1000, 5000):
             run(app, make_folder('abort%d' % count, count), count, 'abort')
         run(app, make_folder('escape5000', 5000), 5000, 'abort', abort_key='Escape')
+
+        # Large folders: loads, one after another of the same folder and of another, a run that
+        # completes at 20,000, and aborts by Alt+A, Escape and a click on "Abort" 2 s into a run,
+        # each tried three times at 20,000 and once at 100,000. An abort's folder is the next one's.
+        for count in sizes:
+            folder, other = make_folder('big%d' % count, count), make_folder('other%d' % count, count)
+            load(app, folder, count)
+            load(app, folder, count)
+            load(app, other, count)
+            if count <= 20000:
+                run(app, other, count, 'end')
+            for how in ('alt+a', 'Escape', 'click'):
+                for attempt in range(1, (3 if count <= 20000 else 1) + 1):
+                    run(app, folder, files_left(folder), 'abort', abort_key=how, abort_after=2.0,
+                        tries=' (try %d)' % attempt if count <= 20000 else '')
 
         folder = make_folder('notfound', 0)
         os.rmdir(folder)
@@ -350,8 +430,7 @@ def main():
 
         # The clearing rate with Orca running and without it, from the key to the last delete, in
         # turns, so that the machine's other load weighs on both alike.
-        orca.terminate()
-        orca.wait()
+        stop_orca(orca)
         report()
         took = {'with Orca': [], 'without Orca': []}
         for i in range(3):
@@ -361,8 +440,7 @@ def main():
                 took[label].append(run(app, make_folder('rate%d-%d' % (i, len(took[label]) + 3 * (label != 'with Orca')),
                                                         5000), 5000, 'end')[0])
                 if label == 'with Orca':
-                    orca.terminate()
-                    orca.wait()
+                    stop_orca(orca)
         rates = {label: 5000 / sorted(times)[1] for label, times in took.items()}
         print('\n== Clearing rate, 5,000 files, in turns (median of 3)')
         for label, rate in rates.items():
@@ -374,12 +452,15 @@ def main():
     finally:
         quendal.terminate()
         quendal.wait()
-        if orca.poll() is None:
-            orca.terminate()
+        stop_orca(orca)
         listener.terminate()
 
 
-    print('\n%d expected but not said%s' % (len(missing), ''.join('\n   ' + m for m in missing)))
+    if delays:
+        late = sorted(d for _, _, d in delays)
+        print('\n== Delays from each event to its utterance: %d said, median %.2f s, longest %.2f s (%s: %s)' %
+              (len(late), late[len(late) // 2], late[-1], *max(delays, key=lambda d: d[2])[:2]))
+    print('\n%d expected but not said, or said late%s' % (len(missing), ''.join('\n   ' + m for m in missing)))
     return 1 if missing else 0
 
 

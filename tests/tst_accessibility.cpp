@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 
 using namespace forms;
 using testing::Folder;
@@ -38,7 +39,7 @@ struct Heard
     QAccessible::Event type;
     QPointer<QObject> object;
     QAccessible::Role role;
-    QString text; // the text inserted, or what a notification says
+    QString text; // the text inserted, what a notification says, or the name of what has the focus
     QVariant value;
 };
 QList<Heard> heard;
@@ -51,7 +52,7 @@ void hear(QAccessibleEvent *event)
         h.text = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
     else if (event->type() == QAccessible::ValueChanged)
         h.value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
-    else if (h.role == QAccessible::Notification)
+    else if (h.role == QAccessible::Notification || event->type() == QAccessible::Focus)
         h.text = iface->text(QAccessible::Name);
     heard.append(h);
 }
@@ -150,6 +151,16 @@ class AccessibilityTest : public QObject
     }
     static constexpr int AnHour = 60 * 60 * 1000;
 
+    // Gives `control` the focus, with the event that Qt sends where a screen reader listens.
+    static void focusTold(QWidget *control)
+    {
+        control->setFocus();
+        const QAccessible::UpdateHandler paced = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(paced);
+        QAccessibleEvent focus(control, QAccessible::Focus);
+        paced(&focus);
+    }
+
     // One clearing tick, with the events that Qt's own controls send for it where a screen reader
     // listens (the offscreen platform has none, so they are handed to the program's update handler
     // here); the file list and the notification send theirs themselves.
@@ -167,6 +178,18 @@ class AccessibilityTest : public QObject
         QAccessibleValueChangeEvent value(f.progressBar, f.progressBar->value());
         paced(&value);
     }
+
+    // A large folder, made once for the tests that need one.
+    const Folder &large()
+    {
+        if (!m_large) {
+            m_large = std::make_unique<Folder>();
+            m_large->files(LargeFolder);
+        }
+        return *m_large;
+    }
+    static constexpr int LargeFolder = 20000;
+    std::unique_ptr<Folder> m_large;
 
 private Q_SLOTS:
     void initTestCase()
@@ -306,6 +329,7 @@ private Q_SLOTS:
         Folder folder;
         for (const char *name : {"b", "A", ".hidden", "c"})
             folder.file(name);
+        showActive(mainWindow());
         load(folder);
         QAccessibleInterface *list = of(mainWindow().fileList);
         QVERIFY(list->tableInterface());
@@ -335,30 +359,91 @@ private Q_SLOTS:
         QCOMPARE(QAccessible::accessibleInterface(lastId), nullptr);
     }
 
-    // The highlighted entry is the current item, followed as the focus; the entries scrolled out
-    // of sight are off screen.
-    void fileListTellsItsCurrentItemAndWhatIsInSight()
+    // What a reader is shown of the list is the rows in sight and the highlighted row, whatever the
+    // folder's size; the keys move the highlight through every entry, and each entry it comes to
+    // is the focus, named, at its true row, among the items shown.
+    void fileListShowsTheRowsInSightAndTheFocusedOne_data()
     {
-        Folder folder;
-        folder.files(40);
-        load(folder);
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("row"); // "last", "sight" (one page down), or a number
+        QTest::newRow("entering") << QList<int>{} << "0";
+        QTest::newRow("Down") << QList<int>{Qt::Key_Down, Qt::Key_Down} << "2";
+        QTest::newRow("End") << QList<int>{Qt::Key_End} << "last";
+        QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << "0";
+        QTest::newRow("PageDown") << QList<int>{Qt::Key_PageDown} << "sight";
+        QTest::newRow("End, Up") << QList<int>{Qt::Key_End, Qt::Key_Up} << "19998";
+    }
+
+    void fileListShowsTheRowsInSightAndTheFocusedOne()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, row);
         MainWindow &f = mainWindow();
         showActive(f);
+        load(large());
         f.fileList->setFocus();
         QAccessibleInterface *list = of(f.fileList);
-        QTRY_COMPARE(list->focusChild(), list->child(0));
-        QVERIFY(list->child(0)->state().focused && list->child(0)->state().selected);
-        QVERIFY(!list->child(0)->state().offscreen);
-        QVERIFY(list->child(39)->state().offscreen);
+        QTRY_VERIFY(list->focusChild());
+        for (const int key : keys)
+            QTest::keyClick(f.fileList, Qt::Key(key));
+        const int rows = f.fileList->rowsInSight();
+        const int expected = row == QLatin1String("last")    ? LargeFolder - 1
+                             : row == QLatin1String("sight") ? rows
+                                                             : row.toInt();
+        QCOMPARE(f.fileList->currentRow(), expected);
 
-        QTest::keyClick(f.fileList, Qt::Key_End);
-        QCOMPARE(list->focusChild(), list->child(39));
-        QCOMPARE(list->focusChild()->text(QAccessible::Name), "file00039");
-        QCOMPARE(list->tableInterface()->selectedRows(), QList<int>{39});
-        QVERIFY(!list->child(39)->state().offscreen);
-        QVERIFY(list->child(0)->state().offscreen && !list->child(0)->state().selected);
-        const QRect sight = list->child(39)->rect();
-        QCOMPARE(list->childAt(sight.center().x(), sight.center().y()), list->child(39));
+        QVERIFY(rows > 1 && rows < 100);
+        QVERIFY2(list->childCount() <= rows, qPrintable(QString::number(list->childCount())));
+        QCOMPARE(list->tableInterface()->rowCount(), LargeFolder);
+        QAccessibleInterface *focused = list->focusChild();
+        QVERIFY(focused);
+        QCOMPARE(focused->text(QAccessible::Name), f.fileList->entryText(expected));
+        QCOMPARE(focused->tableCellInterface()->rowIndex(), expected);
+        QCOMPARE(list->tableInterface()->selectedRows(), QList<int>{expected});
+        QVERIFY(focused->state().focused && focused->state().selected && !focused->state().offscreen);
+        QCOMPARE(list->child(list->indexOfChild(focused)), focused);
+        for (int i = 0; i < list->childCount(); ++i)
+            QCOMPARE(list->child(i)->text(QAccessible::Name), f.fileList->entryText(f.fileList->topRow() + i));
+        const QRect sight = focused->rect();
+        QCOMPARE(list->childAt(sight.center().x(), sight.center().y()), focused);
+    }
+
+    // Scrolled away from the highlight (by the scroll bar, or as a run removes the rows above),
+    // the list still shows the highlighted row: first when it is above the rows in sight, last when
+    // below, off screen.
+    void theHighlightedRowIsShownOutOfSight_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("top");
+        QTest::newRow("above") << 5 << 1000;
+        QTest::newRow("below") << LargeFolder - 1 << 0;
+    }
+
+    void theHighlightedRowIsShownOutOfSight()
+    {
+        QFETCH(int, current);
+        QFETCH(int, top);
+        MainWindow &f = mainWindow();
+        showActive(f);
+        load(large());
+        f.fileList->setFocus();
+        QTest::keyClick(f.fileList, Qt::Key_Home);
+        for (int i = 0; i < current; ++i) {
+            if (current > 100) {
+                QTest::keyClick(f.fileList, Qt::Key_End);
+                break;
+            }
+            QTest::keyClick(f.fileList, Qt::Key_Down);
+        }
+        QCOMPARE(f.fileList->currentRow(), current);
+        f.fileList->verticalScrollBar()->setValue(top);
+        QAccessibleInterface *list = of(f.fileList);
+        const int rows = f.fileList->rowsInSight();
+        QCOMPARE(list->childCount(), rows + 1);
+        QAccessibleInterface *focused = list->focusChild();
+        QVERIFY(focused && focused->state().offscreen);
+        QCOMPARE(list->indexOfChild(focused), current < top ? 0 : rows);
+        QCOMPARE(list->child(current < top ? 1 : 0)->text(QAccessible::Name), f.fileList->entryText(top));
     }
 
     void enterInTheFolderBoxLoadsTheFolder()
@@ -547,8 +632,8 @@ private Q_SLOTS:
                                             << "Clearing finished: every listed file has been deleted.";
         QTest::newRow("stopped at a file") << "stopped"
                                            << "Clearing stopped at zz-last. Not deleted: the file is read-only.";
-        QTest::newRow("aborted") << "aborted"
-                                 << "Clearing aborted.";
+        for (const char *how : {"Abort pressed", "Alt+A", "Escape", "Abort clicked"})
+            QTest::newRow(how) << how << "Clearing aborted.";
     }
 
     // With a period longer than the run, the run's first changes go at once and the rest wait for
@@ -567,11 +652,18 @@ private Q_SLOTS:
         showActive(f);
         runtime::setPacePeriod(AnHour);
         heard.clear();
-        if (end == QLatin1String("aborted")) {
+        if (end.startsWith(QLatin1String("Abort")) || end == QLatin1String("Alt+A") || end == QLatin1String("Escape")) {
             (void)f.clearingTimer->setEnabled(true);
             for (int i = 0; i < files / 2; ++i)
                 tick();
-            f.abortButton->click();
+            if (end == QLatin1String("Abort pressed"))
+                f.abortButton->click();
+            else if (end == QLatin1String("Alt+A"))
+                QTest::keyClick(f.windowHandle(), Qt::Key_A, Qt::AltModifier);
+            else if (end == QLatin1String("Escape"))
+                QTest::keyClick(f.fileList, Qt::Key_Escape);
+            else
+                testing::click(f.abortButton);
         } else {
             while (f.fileList->count() > (end == QLatin1String("stopped") ? 1 : 0))
                 tick();
@@ -639,6 +731,76 @@ private Q_SLOTS:
             QCOMPARE(names.size(), 1);
             QVERIFY(told.size() <= 6);
         }
+    }
+
+    // Each load is told, the same folder again or another one, with the same text or not.
+    void everyLoadIsTold()
+    {
+        Folder first, second;
+        first.files(3);
+        second.files(LargeFolder / 10);
+        showActive(mainWindow());
+        heard.clear();
+        const QList<const Folder *> loads{&first, &first, &second, &second, &first};
+        for (const Folder *folder : loads)
+            load(*folder);
+        QStringList told;
+        for (const Heard &h : std::as_const(heard)) {
+            if (h.role == QAccessible::Notification && h.type == QAccessible::ObjectShow)
+                told.append(h.text);
+        }
+        QStringList expected;
+        for (const Folder *folder : loads)
+            expected.append(QStringLiteral("Loaded %1: %2 files").arg(folder->text()).arg(folder == &first ? 3 : 2000));
+        QCOMPARE(told, expected);
+    }
+
+    void theEndIsToldAgainAfterTheFocusMoves_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Abort clicked") << "click";
+        QTest::newRow("Alt+A on a link") << "Alt+A";
+    }
+
+    // An abort taken while a tick waits for the file system lets the tick end, and the tick gives
+    // the file list the focus after the abort was told: the reader, which stops saying the end to
+    // say the focus, is told the end once more after it. Only once, and only for a focus change
+    // that follows soon.
+    void theEndIsToldAgainAfterTheFocusMoves()
+    {
+        QFETCH(QString, how);
+        Folder folder;
+        folder.files(50);
+        load(folder);
+        MainWindow &f = mainWindow();
+        showActive(f);
+        (void)f.clearingTimer->setEnabled(true);
+        tick();
+        f.filesNotDeletedLink->setFocus();
+        heard.clear();
+        if (how == QLatin1String("click"))
+            testing::click(f.abortButton);
+        else
+            QTest::keyClick(f.windowHandle(), Qt::Key_A, Qt::AltModifier);
+        QVERIFY(!f.clearingTimer->enabled());
+        focusTold(f.fileList); // as the last step of the tick that was waiting does
+        QTRY_VERIFY(!heard.isEmpty() && heard.last().role == QAccessible::Notification);
+        const auto noticesAfterFocus = [&] {
+            qsizetype focus = -1;
+            QStringList told;
+            for (qsizetype i = 0; i < heard.size(); ++i) {
+                if (heard.at(i).type == QAccessible::Focus)
+                    focus = i, told.clear();
+                else if (heard.at(i).role == QAccessible::Notification && heard.at(i).type == QAccessible::ObjectShow)
+                    told.append(heard.at(i).text);
+            }
+            return focus >= 0 ? told : QStringList{"no focus change"};
+        };
+        QCOMPARE(noticesAfterFocus(), QStringList{"Clearing aborted."});
+
+        focusTold(f.folderBox);
+        QTest::qWait(10);
+        QCOMPARE(noticesAfterFocus(), QStringList{});
     }
 
     void aLoadIsAnnouncedWithItsCount_data()
@@ -717,7 +879,7 @@ private Q_SLOTS:
     }
 
     // During a run a reader is shown the rows in sight, and they follow the view as the run
-    // deletes; the whole list is back when the run ends. Each change of the rows shown is told.
+    // deletes. Each change of the rows shown is told.
     void aRunShowsTheRowsInSight()
     {
         QFETCH(int, top);
@@ -729,7 +891,9 @@ private Q_SLOTS:
         showActive(f);
         f.fileList->verticalScrollBar()->setValue(top);
         QAccessibleInterface *list = of(f.fileList);
-        QCOMPARE(list->childCount(), files);
+        const int rows = f.fileList->rowsInSight();
+        QVERIFY(rows > 1 && rows < files / 2);
+        QCOMPARE(list->childCount(), rows);
         const auto rowsTold = [&] {
             runtime::sendHeldChanges();
             const bool told = std::any_of(heard.begin(), heard.end(), [&](const Heard &h) {
@@ -741,20 +905,17 @@ private Q_SLOTS:
         (void)rowsTold();
 
         (void)f.clearingTimer->setEnabled(true);
-        QVERIFY(rowsTold());
-        const int rows = f.fileList->rowsInSight();
-        QVERIFY(rows > 1 && rows < files / 2);
         for (int ticks : {0, 1, 10}) {
             for (int i = 0; i < ticks; ++i)
                 tick();
             QCOMPARE(list->childCount(), rows);
-            QCOMPARE(list->tableInterface()->rowCount(), rows);
+            QCOMPARE(list->tableInterface()->rowCount(), f.fileList->count());
             QCOMPARE(list->child(rows), nullptr);
             for (int i = 0; i < rows; ++i) {
                 QAccessibleInterface *item = list->child(i);
                 QCOMPARE(item->text(QAccessible::Name), f.fileList->entryText(f.fileList->topRow() + i));
                 QCOMPARE(list->indexOfChild(item), i);
-                QCOMPARE(item->tableCellInterface()->rowIndex(), i);
+                QCOMPARE(item->tableCellInterface()->rowIndex(), f.fileList->topRow() + i);
             }
             if (ticks > 0) { // a tick gives the list the focus
                 QVERIFY(list->focusChild());
@@ -765,9 +926,8 @@ private Q_SLOTS:
         QVERIFY(rowsTold());
 
         f.abortButton->click();
-        QVERIFY(rowsTold());
-        QCOMPARE(list->childCount(), files - 11);
-        QCOMPARE(namesOf(list).first(), f.fileList->entryText(0));
+        QCOMPARE(list->childCount(), rows);
+        QCOMPARE(namesOf(list).first(), f.fileList->entryText(f.fileList->topRow()));
     }
 
     void fileListItemsFollowTheirRows_data()
@@ -813,13 +973,17 @@ private Q_SLOTS:
         Folder folder;
         for (const QString &name : before)
             folder.file(name.toUtf8());
-        load(folder);
         MainWindow &f = mainWindow();
+        showActive(f);
+        load(folder);
         QAccessibleInterface *list = of(f.fileList);
+        // Every row's item, those out of sight too, asked for by its row in the table.
         QHash<QString, QAccessible::Id> items;
-        for (int i = 0; i < list->childCount(); ++i)
-            items.insert(list->child(i)->text(QAccessible::Name), QAccessible::uniqueId(list->child(i)));
-        QVERIFY(!items.isEmpty());
+        for (int row = 0; row < list->tableInterface()->rowCount(); ++row) {
+            QAccessibleInterface *cell = list->tableInterface()->cellAt(row, 0);
+            items.insert(cell->text(QAccessible::Name), QAccessible::uniqueId(cell));
+        }
+        QCOMPARE(items.size(), qsizetype(f.fileList->count()));
 
         for (const QString &name : removed)
             QCOMPARE(::unlink(folder.at(name.toUtf8()).constData()), 0);
@@ -830,7 +994,7 @@ private Q_SLOTS:
         else
             QVERIFY(f.fileList->refresh().ok());
 
-        QCOMPARE(namesOf(list), after);
+        QCOMPARE(namesOf(list), after.mid(f.fileList->topRow(), list->childCount()));
         for (auto item = items.begin(); item != items.end(); ++item) {
             QAccessibleInterface *iface = QAccessible::accessibleInterface(item.value());
             if (removed.contains(item.key())) {
@@ -839,8 +1003,9 @@ private Q_SLOTS:
             }
             QVERIFY2(iface, qPrintable(item.key()));
             QCOMPARE(iface->text(QAccessible::Name), item.key());
-            QCOMPARE(list->indexOfChild(iface), after.indexOf(item.key()));
-            QCOMPARE(list->child(list->indexOfChild(iface)), iface);
+            QCOMPARE(iface->tableCellInterface()->rowIndex(), after.indexOf(item.key()));
+            if (const int index = list->indexOfChild(iface); index >= 0)
+                QCOMPARE(list->child(index), iface);
         }
     }
 
