@@ -14,6 +14,9 @@ namespace runtime {
 
 namespace {
 
+// The focus rectangle lies 2 pixels inside the control, and is a pixel or two wide.
+constexpr int RingWidth = 5;
+
 bool wantsMark(const QWidget *control)
 {
     return qobject_cast<const QAbstractButton *>(control) || qobject_cast<const DriveList *>(control) ||
@@ -48,6 +51,10 @@ void FocusMark::place()
         return;
     }
     setGeometry(m_control->geometry());
+    // Only the ring the rectangle is drawn on: a mark that covered the control would be drawn
+    // again, with the window beneath it, every time the control is (a file list during a run).
+    const QRect whole = rect();
+    setMask(QRegion(whole).subtracted(QRegion(whole.adjusted(RingWidth, RingWidth, -RingWidth, -RingWidth))));
     raise();
     show();
     update();
