@@ -125,8 +125,8 @@ int naturalCompare(const QString &a, const QString &b)
 }
 
 // The locales the order is checked in: where one is not installed, the C library's localedef makes
-// it in a folder of the test's own (LOCPATH), so that nothing of the system changes. A locale that cannot be made is
-// skipped with the reason.
+// it in a folder of the test's own (LOCPATH), so that nothing of the system changes. A locale that
+// cannot be made is skipped with the reason.
 class Locales
 {
 public:
