@@ -12,7 +12,8 @@ class BrowseWindow : public Window
 public:
     explicit BrowseWindow(Windows &windows);
 
-    static constexpr WindowLook windowLook{QT_TR_NOOP("Browse"), 2055, 2895, Border::FixedToolWindow, WindowRole::Dialog};
+    static constexpr WindowLook windowLook{QT_TR_NOOP("Browse"), 2055, 2895, Border::FixedToolWindow,
+                                           WindowRole::Dialog};
 
     // The layout table, one row a control.
     // clang-format off

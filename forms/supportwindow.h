@@ -15,8 +15,8 @@ public:
 
     explicit SupportWindow(Windows &windows);
 
-    static constexpr WindowLook windowLook{QT_TR_NOOP("The Program Isn't Working Properly!"), 5415, 3255, Border::FixedSingle,
-                                           WindowRole::Dialog};
+    static constexpr WindowLook windowLook{QT_TR_NOOP("The Program Isn't Working Properly!"), 5415, 3255,
+                                           Border::FixedSingle, WindowRole::Dialog};
 
     // The layout table, one row a control; the host name lies over the gap in newCopyText's text.
     // clang-format off
