@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -71,6 +72,23 @@ private Q_SLOTS:
         QCOMPARE(windows->troubleshooting.touch().windowTitle(), QStringLiteral("Meine Dateien werden nicht gelöscht"));
         // The main window's title is the program's name, in every language.
         QCOMPARE(main.windowTitle(), QStringLiteral("Moravin - Quendal"));
+    }
+
+    // Alt+A aborts in every language: the abort line tells the user so, in each of them.
+    void abortKeepsItsKeyInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : app::Translations::shippedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void abortKeepsItsKeyInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const app::Translations translations{QLocale(language)};
+        QVERIFY(translations.oursLoaded());
+        const QString caption = windows.mainWindow().abortButton->text();
+        QCOMPARE(QKeySequence::mnemonic(caption), QKeySequence(Qt::ALT | Qt::Key_A));
     }
 
     // Where no translation matches the locale, the texts are the English ones, exactly; where
