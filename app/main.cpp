@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/routing.h"
+#include "app/translations.h"
 #include "forms/mainwindow.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ int main(int argc, char **argv)
     QApplication application(count, arguments);
     passOnHeldMessages();
     application.setQuitOnLastWindowClosed(false); // the window set decides when the program ends
+    const app::Translations translations;         // in the user's language, before any window is made
 
     forms::Windows windows(app::routing());
     windows.setStartFolder(line.folder);

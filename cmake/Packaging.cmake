@@ -14,6 +14,13 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/${QUENDAL_APP_ID}.desktop
 # desktop entry has no MimeType, so the program never becomes a way folders open.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${QUENDAL_APP_ID}.servicemenu.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus)
+# The same action in GNOME's Files, an extension for nautilus-python, and in Xfce's Thunar, an entry
+# of its "Send To" menu, which Thunar offers on folders alone. Neither place is one that says which
+# program opens a kind of file, so the program stays no handler of folders.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/example_moravin_quendal.py
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/nautilus-python/extensions)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/${QUENDAL_APP_ID}.sendto.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/Thunar/sendto RENAME ${QUENDAL_APP_ID}.desktop)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${QUENDAL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/hicolor
@@ -64,5 +71,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries that dpkg-shlibdeps finds: Qt's platform plugins for X11 and Wayland, which
 # the program loads at start rather than links, and the font that stands in for the windows' own.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's own texts in the user's language, and the binding that GNOME's Files loads the extension with.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, python3-nautilus")
 include(CPack)

@@ -67,8 +67,7 @@ void BrowseWindow::onDriveChosen()
     const QByteArray root = driveList->drive();
     if (worker::run([&] { return fs::isReadableFolder(root); }) && folderList->open(root, root).ok())
         return;
-    (void)messageBox(QStringLiteral("This Drive Cannot Be Read, Make Sure It Is Ready!"), QStringLiteral("Error"),
-                     MessageIcon::Information);
+    (void)messageBox(tr("This Drive Cannot Be Read, Make Sure It Is Ready!"), tr("Error"), MessageIcon::Information);
     driveList->showDriveOf(folderList->path());
 }
 
@@ -83,9 +82,9 @@ void BrowseWindow::onFolderOpened()
 void BrowseWindow::onFolderRefused(const Failure &failure)
 {
     noTrapping({[&] {
-        return messageBox(QStringLiteral("This Folder Cannot Be Opened!\n\nThe program could not %1: %2")
+        return messageBox(tr("This Folder Cannot Be Opened!\n\nThe program could not %1: %2")
                               .arg(failure.operation, failure.reason()),
-                          QStringLiteral("Error"), MessageIcon::Information);
+                          tr("Error"), MessageIcon::Information);
     }});
 }
 

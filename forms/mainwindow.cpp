@@ -22,7 +22,7 @@ MainWindow::MainWindow(Windows &windows) : Window(windows, windowLook)
     setAcceptDrops(true);             // a folder dropped from a file manager
     // Nothing else on the window says that a delete is for good.
     const QString permanently =
-        QStringLiteral("Deletes the listed files permanently: they are not moved to a trash and cannot be restored.");
+        tr("Deletes the listed files permanently: they are not moved to a trash and cannot be restored.");
     clearButton->setToolTip(permanently);
     clearButton->setAccessibleDescription(permanently);
     takeWhileWaiting(abortButton);
@@ -34,7 +34,7 @@ MainWindow::MainWindow(Windows &windows) : Window(windows, windowLook)
 
 QString MainWindow::countText(int count)
 {
-    return QString::number(count) + QStringLiteral(" Files Found Within The Folder");
+    return QString::number(count) + tr(" Files Found Within The Folder");
 }
 
 Status MainWindow::writeCountLine()
@@ -48,10 +48,9 @@ Status MainWindow::writePathLine()
 {
     if (Status written = pathLine->setCaption(fileList->pathText()); !written)
         return written;
-    return pathLine->setNote(
-        fileList->folder().dosAttributesUnshown()
-            ? QStringLiteral("this drive's driver does not show hidden, system or read-only attributes")
-            : QString());
+    return pathLine->setNote(fileList->folder().dosAttributesUnshown()
+                                 ? tr("this drive's driver does not show hidden, system or read-only attributes")
+                                 : QString());
 }
 
 Status MainWindow::progressForNewFolder()
@@ -70,7 +69,7 @@ Status MainWindow::advanceProgress()
         return !value ? value.status() : maximum.status();
     const float next = value.value() + 1.0f;
     if (!std::isfinite(next))
-        return Status::fromErrno(QStringLiteral("advance the progress bar"), ERANGE);
+        return Status::fromErrno(tr("advance the progress bar"), ERANGE);
     return progressBar->writeProperty(ProgressBar::Value, std::min(next, maximum.value()));
 }
 
@@ -99,8 +98,7 @@ Status MainWindow::explainStop(const Tick &tick, const QByteArray &name)
 {
     if (tick.step == TickStep::Delete && name.isEmpty())
         return done();
-    const QString prefix =
-        tick.step == TickStep::Delete ? QStringLiteral("Not deleted: ") : QStringLiteral("Stopped: ");
+    const QString prefix = tick.step == TickStep::Delete ? tr("Not deleted: ") : tr("Stopped: ");
     return currentFileBox->setNote(prefix + tick.failure.reason());
 }
 
@@ -108,13 +106,11 @@ Status MainWindow::reportRunEnd(const Tick &tick, const QByteArray &name)
 {
     QString end;
     if (tick.step == TickStep::Delete && name.isEmpty())
-        end = QStringLiteral("Clearing finished: every listed file has been deleted.");
+        end = tr("Clearing finished: every listed file has been deleted.");
     else if (tick.step == TickStep::Delete)
-        end = QStringLiteral("Clearing stopped at %1. Not deleted: %2.")
-                  .arg(fs::displayName(name), tick.failure.reason());
+        end = tr("Clearing stopped at %1. Not deleted: %2.").arg(fs::displayName(name), tick.failure.reason());
     else
-        end = QStringLiteral("Clearing stopped: the program could not %1: %2.")
-                  .arg(tick.failure.operation, tick.failure.reason());
+        end = tr("Clearing stopped: the program could not %1: %2.").arg(tick.failure.operation, tick.failure.reason());
     announce(this, end);
     windows().desktopRun.ended(end);
     return {};
@@ -125,11 +121,10 @@ Status MainWindow::reportNotLoaded(const Failure &failure)
 {
     const bool missing =
         failure.error == ENOENT || failure.error == ENOTDIR || failure.refusal == Refusal::NoFolderNamed;
-    const QString headline = missing ? QStringLiteral("This Folder Cannot Be Found, Make Sure The Path Is Correct!")
-                                     : QStringLiteral("This Folder Cannot Be Opened!");
-    return messageBox(headline +
-                          QStringLiteral("\n\nThe program could not %1: %2").arg(failure.operation, failure.reason()),
-                      QStringLiteral("Error"), MessageIcon::Information);
+    const QString headline = missing ? tr("This Folder Cannot Be Found, Make Sure The Path Is Correct!")
+                                     : tr("This Folder Cannot Be Opened!");
+    return messageBox(headline + tr("\n\nThe program could not %1: %2").arg(failure.operation, failure.reason()),
+                      tr("Error"), MessageIcon::Information);
 }
 
 Status MainWindow::loadFolder(std::initializer_list<Statement> listing)
@@ -153,9 +148,8 @@ Status MainWindow::loadFolder(std::initializer_list<Statement> listing)
 Status MainWindow::announceLoad()
 {
     const int count = fileList->count();
-    announce(this, QStringLiteral("Loaded %1: %2")
-                       .arg(fileList->pathText(),
-                            count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count)));
+    announce(this,
+             tr("Loaded %1: %2").arg(fileList->pathText(), count == 1 ? tr("1 file") : tr("%1 files").arg(count)));
     return {};
 }
 
@@ -211,7 +205,7 @@ void MainWindow::onAbortClicked()
     const bool running = clearingTimer->enabled();
     noTrapping({[this] { return clearingTimer->setEnabled(false); }});
     if (running && !clearingTimer->enabled()) {
-        announce(this, QStringLiteral("Clearing aborted."));
+        announce(this, tr("Clearing aborted."));
         windows().desktopRun.ended({}); // the user is there: no notice
     }
 }
@@ -271,15 +265,11 @@ void MainWindow::onDeleteFolderClicked()
     goToRecovery(
         {
             [this] { return fileList->removeFolder(); },
-            [] {
-                return messageBox(QStringLiteral("This Folder Has Been Removed"), QStringLiteral("Complete"),
-                                  MessageIcon::Exclamation);
-            },
+            [] { return messageBox(tr("This Folder Has Been Removed"), tr("Complete"), MessageIcon::Exclamation); },
         },
         [](const Failure &failure) {
-            return messageBox(
-                QStringLiteral("This Folder Cannot Be Removed, Make Sure This Folder Is Empty Before Deleting!"),
-                QStringLiteral("Error"), MessageIcon::Information, failure.describe());
+            return messageBox(tr("This Folder Cannot Be Removed, Make Sure This Folder Is Empty Before Deleting!"),
+                              tr("Error"), MessageIcon::Information, failure.describe());
         });
 }
 

@@ -22,24 +22,24 @@ public:
     Line *const helpBoxBottom            = place             ({"helpBoxBottom",        120, 5280, 6000, 5280});
     Line *const helpBoxLeft              = place             ({"helpBoxLeft",          120, 4440,  120, 5280});
     Line *const helpBoxRight             = place             ({"helpBoxRight",        6000, 4440, 6000, 5280});
-    TextBox *const folderBox             = place<TextBox>    ({"folderBox",            120,  120, 5655,  285,  0, nullptr, {.accessibleName = "Folder"}});
-    Button *const browseButton           = place<Button>     ({"browseButton",        5760,  120,  255,  255, 15, "...", {.accessibleName = "Browse for a folder"}});
-    TextBox *const currentFileBox        = place<TextBox>    ({"currentFileBox",       120,  480, 5895,  285,  4, nullptr, {.readOnly = true, .accessibleName = "Current file"}}); // the program writes it and never reads it
-    Button *const clearButton            = place<Button>     ({"clearButton",          120,  840, 5895,  255,  1, "Clear Folder"});
-    Button *const loadButton             = place<Button>     ({"loadButton",           120, 1080, 5895,  255,  3, "Load Folder"});
+    TextBox *const folderBox             = place<TextBox>    ({"folderBox",            120,  120, 5655,  285,  0, nullptr, {.accessibleName = QT_TR_NOOP("Folder")}});
+    Button *const browseButton           = place<Button>     ({"browseButton",        5760,  120,  255,  255, 15, "...", {.accessibleName = QT_TR_NOOP("Browse for a folder")}});
+    TextBox *const currentFileBox        = place<TextBox>    ({"currentFileBox",       120,  480, 5895,  285,  4, nullptr, {.readOnly = true, .accessibleName = QT_TR_NOOP("Current file")}}); // the program writes it and never reads it
+    Button *const clearButton            = place<Button>     ({"clearButton",          120,  840, 5895,  255,  1, QT_TR_NOOP("Clear Folder")});
+    Button *const loadButton             = place<Button>     ({"loadButton",           120, 1080, 5895,  255,  3, QT_TR_NOOP("Load Folder")});
     Label *const countLine               = place<Label>      ({"countLine",            120, 1440,  480,  195,  2, "Label1", {.autoSize = true}});
-    FileList *const fileList             = place<FileList>   ({"fileList",             120, 1680, 5895, 1650, 11, nullptr, {.accessibleName = "Files"}});
+    FileList *const fileList             = place<FileList>   ({"fileList",             120, 1680, 5895, 1650, 11, nullptr, {.accessibleName = QT_TR_NOOP("Files")}});
     Label *const pathLine                = place<Label>      ({"pathLine",             120, 3480, 5895,  255,  5, "Label2"});
-    Button *const abortButton            = place<Button>     ({"abortButton",         5040, 3480,  975,  255,  9, "&Abort"});
-    ProgressBar *const progressBar       = place<ProgressBar>({"progressBar",          120, 3750, 5895,  255, 18, nullptr, {.accessibleName = "Progress"}});
-    Label *const abortHint               = place<Label>      ({"abortHint",            120, 4080, 5895,  255, 10, "***TO ABORT HOLD ALT AND PRESS A THEN RELEASE", {.textColour = Red}});
-    Label *const helpTitle               = place<Label>      ({"helpTitle",            360, 4335,  450,  225,  6, " Help ", {.autoSize = true, .framed = true, .windowColours = true}});
-    LinkLabel *const filesNotDeletedLink = place<LinkLabel>  ({"filesNotDeletedLink",  240, 4680, 2295,  195,  7, ">> My Files Aren't Being Deleted", {.autoSize = true, .underline = true, .textColour = Blue}});
-    LinkLabel *const notWorkingLink      = place<LinkLabel>  ({"notWorkingLink",       240, 4920, 2730,  195,  8, ">> The Program Isn't Working Properly", {.autoSize = true, .underline = true, .textColour = Blue}});
-    Label *const hiddenFilesNote         = place<Label>      ({"hiddenFilesNote",      120, 5400, 5895,  255, 12, "Hidden Files Will Not Be Deleted Or Shown"});
-    Button *const showHiddenButton       = place<Button>     ({"showHiddenButton",     120, 5640, 1575,  255, 13, "Show Hidden Files"});
-    Button *const hideHiddenButton       = place<Button>     ({"hideHiddenButton",     120, 5640, 1575,  255, 14, "Hide Hidden Files", {.hidden = true}});
-    Button *const deleteFolderButton     = place<Button>     ({"deleteFolderButton",  4440, 5640, 1575,  255, 16, "Delete Folder"});
+    Button *const abortButton            = place<Button>     ({"abortButton",         5040, 3480,  975,  255,  9, QT_TR_NOOP("&Abort")});
+    ProgressBar *const progressBar       = place<ProgressBar>({"progressBar",          120, 3750, 5895,  255, 18, nullptr, {.accessibleName = QT_TR_NOOP("Progress")}});
+    Label *const abortHint               = place<Label>      ({"abortHint",            120, 4080, 5895,  255, 10, QT_TR_NOOP("***TO ABORT HOLD ALT AND PRESS A THEN RELEASE"), {.textColour = Red}});
+    Label *const helpTitle               = place<Label>      ({"helpTitle",            360, 4335,  450,  225,  6, QT_TR_NOOP(" Help "), {.autoSize = true, .framed = true, .windowColours = true}});
+    LinkLabel *const filesNotDeletedLink = place<LinkLabel>  ({"filesNotDeletedLink",  240, 4680, 2295,  195,  7, QT_TR_NOOP(">> My Files Aren't Being Deleted"), {.autoSize = true, .underline = true, .textColour = Blue}});
+    LinkLabel *const notWorkingLink      = place<LinkLabel>  ({"notWorkingLink",       240, 4920, 2730,  195,  8, QT_TR_NOOP(">> The Program Isn't Working Properly"), {.autoSize = true, .underline = true, .textColour = Blue}});
+    Label *const hiddenFilesNote         = place<Label>      ({"hiddenFilesNote",      120, 5400, 5895,  255, 12, QT_TR_NOOP("Hidden Files Will Not Be Deleted Or Shown")});
+    Button *const showHiddenButton       = place<Button>     ({"showHiddenButton",     120, 5640, 1575,  255, 13, QT_TR_NOOP("Show Hidden Files")});
+    Button *const hideHiddenButton       = place<Button>     ({"hideHiddenButton",     120, 5640, 1575,  255, 14, QT_TR_NOOP("Hide Hidden Files"), {.hidden = true}});
+    Button *const deleteFolderButton     = place<Button>     ({"deleteFolderButton",  4440, 5640, 1575,  255, 16, QT_TR_NOOP("Delete Folder")});
     Timer *const clearingTimer           = place<Timer>      ({"clearingTimer",          0,    0,    0,    0, -1, nullptr, {.interval = 1}});
     // clang-format on
 

@@ -87,14 +87,13 @@ void RetryWindow::onTimer()
 
 QString RetryWindow::details() const
 {
-    QString text =
-        m_removed == 1 ? QStringLiteral("1 file removed.") : QStringLiteral("%1 files removed.").arg(m_removed);
+    QString text = m_removed == 1 ? tr("1 file removed.") : tr("%1 files removed.").arg(m_removed);
     if (m_refused.isEmpty())
         return text;
     QMap<QString, QStringList> byReason;
     for (auto left = m_refused.begin(); left != m_refused.end(); ++left)
         byReason[left.value().reason()].append(fs::displayName(left.key()));
-    text += QStringLiteral("\n\nLeft in the folder:");
+    text += tr("\n\nLeft in the folder:");
     for (auto group = byReason.begin(); group != byReason.end(); ++group) {
         QStringList names = group.value();
         names.sort(Qt::CaseInsensitive);
@@ -115,18 +114,17 @@ void RetryWindow::endRun(bool allTried, const Failure &failure)
     };
     const Failure &cause = allTried && folderRefused() ? *m_refused.begin() : failure;
     const bool success = allTried && !folderRefused();
-    windows().desktopRun.ended(success ? QStringLiteral("All Removable Files Have Been Removed")
-                                       : QStringLiteral("Not All Removable Files Could Be Removed!"));
+    windows().desktopRun.ended(success ? tr("All Removable Files Have Been Removed")
+                                       : tr("Not All Removable Files Could Be Removed!"));
     noTrapping({
         [this] { return retryTimer->setEnabled(false); },
         [&] {
             if (success)
-                return messageBox(QStringLiteral("All Removable Files Have Been Removed"), QStringLiteral("Success"),
-                                  MessageIcon::Exclamation, details());
-            return messageBox(
-                QStringLiteral("Not All Removable Files Could Be Removed!\n\nThe program could not %1: %2")
-                    .arg(cause.operation, cause.reason()),
-                QStringLiteral("Error"), MessageIcon::Information, details());
+                return messageBox(tr("All Removable Files Have Been Removed"), tr("Success"), MessageIcon::Exclamation,
+                                  details());
+            return messageBox(tr("Not All Removable Files Could Be Removed!\n\nThe program could not %1: %2")
+                                  .arg(cause.operation, cause.reason()),
+                              tr("Error"), MessageIcon::Information, details());
         },
         [this] { return windows().main.discard(); },
         [this] { return windows().main.show(); },

@@ -15,12 +15,12 @@ class RetryWindow : public Window
 public:
     explicit RetryWindow(Windows &windows);
 
-    static constexpr WindowLook windowLook{"Working... Please Wait!", 3135, 3735, Border::FixedToolWindow,
+    static constexpr WindowLook windowLook{QT_TR_NOOP("Working... Please Wait!"), 3135, 3735, Border::FixedToolWindow,
                                            WindowRole::Dialog};
 
     // The layout table, one row a control.
     // clang-format off
-    Button *const closeButton = place<Button>({"closeButton", 120, 3360, 2895, 255,  1, "Close"});
+    Button *const closeButton = place<Button>({"closeButton", 120, 3360, 2895, 255,  1, QT_TR_NOOP("Close")});
     Timer *const retryTimer   = place<Timer> ({"retryTimer",    0,    0,    0,   0, -1, nullptr, {.interval = 1}});
     // clang-format on
 

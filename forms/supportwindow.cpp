@@ -13,16 +13,15 @@ using namespace runtime;
 
 QString SupportWindow::newCopyCaption()
 {
-    return QStringLiteral("If Your Copy Of Quendal Is Not Working Correctly, You Can Download A New Legal Copy From") +
-           QString(25, QLatin1Char(' ')) + QStringLiteral("And In The Search Box Tpye Moravin.");
+    return tr("If Your Copy Of Quendal Is Not Working Correctly, You Can Download A New Legal Copy From") +
+           QString(25, QLatin1Char(' ')) + tr("And In The Search Box Tpye Moravin.");
 }
 
 QString SupportWindow::supportCaption()
 {
-    return QStringLiteral("If your new copy still does not work send an email to: ") +
-           QString::fromLatin1(SupportAddress) +
-           QStringLiteral(" and include in your email any error messages, what operating system your running and "
-                          "where you got your version of Quendal from.");
+    return tr("If your new copy still does not work send an email to: ") + QString::fromLatin1(SupportAddress) +
+           tr(" and include in your email any error messages, what operating system your running and "
+              "where you got your version of Quendal from.");
 }
 
 SupportWindow::SupportWindow(Windows &windows) : Window(windows, windowLook)

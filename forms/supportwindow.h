@@ -15,8 +15,8 @@ public:
 
     explicit SupportWindow(Windows &windows);
 
-    static constexpr WindowLook windowLook{"The Program Isn't Working Properly!", 5415, 3255, Border::FixedSingle,
-                                           WindowRole::Dialog};
+    static constexpr WindowLook windowLook{QT_TR_NOOP("The Program Isn't Working Properly!"), 5415, 3255,
+                                           Border::FixedSingle, WindowRole::Dialog};
 
     // The layout table, one row a control; the host name lies over the gap in newCopyText's text.
     // clang-format off
@@ -24,7 +24,7 @@ public:
     Label *const hostNameLabel = place<Label> ({"hostNameLabel", 2640,  315,    0, 195,  3, nullptr, {.autoSize = true, .underline = true, .textColour = Blue, .background = DefaultColour}});
     Label *const supportText   = place<Label> ({"supportText",    360,  960, 4935, 915,  1, nullptr, {.wrap = true}});
     Image *const bullet        = place<Image> ({"bullet",         120,  990,  120, 120, -1, nullptr, {.picture = bulletPath}});
-    Button *const okButton     = place<Button>({"okButton",       120, 2880, 5175, 255,  2, "OK"});
+    Button *const okButton     = place<Button>({"okButton",       120, 2880, 5175, 255,  2, QT_TR_NOOP("OK")});
     // clang-format on
 
     void onLoad();

@@ -3,6 +3,7 @@
 #include "fs/descriptor.h"
 #include "fs/platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -44,7 +45,7 @@ std::atomic<std::uint64_t> systemReads{0};
 
 QString operation()
 {
-    return QStringLiteral("read attributes");
+    return QCoreApplication::translate("runtime::fs", "read attributes");
 }
 
 // The errors that mean the entry has no such value, or the driver offers none, rather than that
@@ -109,7 +110,8 @@ Result<DosAttributes> readXattr(int folderFd, const char *name, const char *attr
         return Status::fromErrno(operation(), errno);
     if (const auto attributes = decode(size < 0 ? QByteArray() : QByteArray(value, qsizetype(size))))
         return *attributes;
-    return Status::fail(operation(), QStringLiteral("the file's attribute value is not understood"));
+    return Status::fail(operation(),
+                        QCoreApplication::translate("runtime::fs", "the file's attribute value is not understood"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "fs/listing.h"
 
+#include "fs/collation.h"
+
 #include <QChar>
 #include <QHashFunctions>
 
@@ -19,51 +21,13 @@ constexpr std::uint16_t KeyIsName = 4; // the key's bytes are the name's, stored
 
 constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
 
-bool isPrintableAscii(QByteArrayView name)
-{
-    return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
-}
-
-// One value in UTF-8's form: the byte order of the forms is the order of the values.
-template <class Push> void pushValue(char32_t value, Push push)
-{
-    const auto byte = [](char32_t bits) { return static_cast<char>(static_cast<unsigned char>(bits)); };
-    if (value < 0x80) {
-        push(byte(value));
-    } else if (value < 0x800) {
-        push(byte(0xc0 | (value >> 6)));
-        push(byte(0x80 | (value & 0x3f)));
-    } else if (value < 0x10000) {
-        push(byte(0xe0 | (value >> 12)));
-        push(byte(0x80 | ((value >> 6) & 0x3f)));
-        push(byte(0x80 | (value & 0x3f)));
-    } else {
-        push(byte(0xf0 | (value >> 18)));
-        push(byte(0x80 | ((value >> 12) & 0x3f)));
-        push(byte(0x80 | ((value >> 6) & 0x3f)));
-        push(byte(0x80 | (value & 0x3f)));
-    }
-}
-
-// The key's bytes, one at a time. Qt's case-insensitive comparison folds each UTF-16 unit, and a
-// low surrogate together with the high one before it, so the key holds the same values.
+// The key's bytes, one at a time.
 template <class Push> void pushKey(QByteArrayView name, Push push)
 {
-    if (isPrintableAscii(name)) {
-        for (const char c : name)
-            push(c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c);
-        return;
-    }
-    const QString text = displayName(name.toByteArray());
-    char32_t last = 0;
-    for (const QChar unit : text) {
-        const char16_t u = unit.unicode();
-        char32_t value = u;
-        if (QChar::isLowSurrogate(u) && QChar::isHighSurrogate(last))
-            value = QChar::surrogateToUcs4(static_cast<char16_t>(last), u);
-        last = u;
-        pushValue(QChar::toCaseFolded(value), push);
-    }
+    SortKey key;
+    makeSortKey(name, key);
+    for (const char c : key)
+        push(c);
 }
 
 int compareBytes(QByteArrayView a, QByteArrayView b)

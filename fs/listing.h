@@ -20,15 +20,14 @@ namespace runtime::fs {
 // The shown text of a name, with a visible replacement for what cannot be shown.
 QString displayName(const QByteArray &name);
 
-// What names are sorted by: the shown text folded to one case, as Qt's case-insensitive comparison
-// folds it, one value per UTF-16 unit. The values are written in UTF-8's form, which keeps their
-// order, so that comparing two keys byte by byte compares the names. Printable ASCII is folded
-// directly, without making the text.
+// What names are sorted by: the name's collation key (fs/collation.h), by the locale's collation
+// of its shown text, case-insensitive, runs of digits by their number; comparing two keys byte by
+// byte compares the names.
 QByteArray sortKey(QByteArrayView name);
 
-// Listing order: case-insensitive by the shown name, ties broken by the exact bytes, so that the
-// order is total and stable from one read to the next. This one makes both keys; a listing makes
-// each name's key once.
+// Listing order: the order a file manager shows, by the keys, ties broken by the exact bytes, so
+// that the order is total and stable from one read to the next. This one makes both keys; a
+// listing makes each name's key once.
 bool listedBefore(QByteArrayView a, QByteArrayView b);
 
 // A run of rows that a reading removed or inserted. A reading's runs are given in the order they

@@ -1,5 +1,6 @@
 #include "fs/status.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -13,47 +14,47 @@ QString words(Refusal refusal)
     case Refusal::None:
         break;
     case Refusal::Hidden:
-        return QStringLiteral("the file is hidden");
+        return QCoreApplication::translate("runtime::Failure", "the file is hidden");
     case Refusal::SystemFile:
-        return QStringLiteral("the file is a system file");
+        return QCoreApplication::translate("runtime::Failure", "the file is a system file");
     case Refusal::SpecialFile:
-        return QStringLiteral("it is a special file (FIFO, socket or device)");
+        return QCoreApplication::translate("runtime::Failure", "it is a special file (FIFO, socket or device)");
     case Refusal::HiddenAttribute:
-        return QStringLiteral("the file has the hidden attribute");
+        return QCoreApplication::translate("runtime::Failure", "the file has the hidden attribute");
     case Refusal::SystemAttribute:
-        return QStringLiteral("the file has the system attribute");
+        return QCoreApplication::translate("runtime::Failure", "the file has the system attribute");
     case Refusal::ReadOnlyAttribute:
-        return QStringLiteral("the file has the read-only attribute");
+        return QCoreApplication::translate("runtime::Failure", "the file has the read-only attribute");
     case Refusal::ReadOnly:
-        return QStringLiteral("the file is read-only");
+        return QCoreApplication::translate("runtime::Failure", "the file is read-only");
     case Refusal::Immutable:
-        return QStringLiteral("the file is immutable");
+        return QCoreApplication::translate("runtime::Failure", "the file is immutable");
     case Refusal::AppendOnly:
-        return QStringLiteral("the file is append-only");
+        return QCoreApplication::translate("runtime::Failure", "the file is append-only");
     case Refusal::IsFolder:
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("runtime::Failure", "it is a folder");
     case Refusal::FolderNotWritable:
-        return QStringLiteral("the folder may not be written by this user");
+        return QCoreApplication::translate("runtime::Failure", "the folder may not be written by this user");
     case Refusal::FolderImmutable:
-        return QStringLiteral("the folder is immutable");
+        return QCoreApplication::translate("runtime::Failure", "the folder is immutable");
     case Refusal::ReadOnlyFileSystem:
-        return QStringLiteral("the file system is read-only");
+        return QCoreApplication::translate("runtime::Failure", "the file system is read-only");
     case Refusal::NoLongerAtPath:
-        return QStringLiteral("the folder is no longer at its path");
+        return QCoreApplication::translate("runtime::Failure", "the folder is no longer at its path");
     case Refusal::NotAName:
-        return QStringLiteral("there is no file to delete");
+        return QCoreApplication::translate("runtime::Failure", "there is no file to delete");
     case Refusal::NoFolderNamed:
-        return QStringLiteral("no folder is named");
+        return QCoreApplication::translate("runtime::Failure", "no folder is named");
     case Refusal::NoFolderLoaded:
-        return QStringLiteral("no folder is loaded");
+        return QCoreApplication::translate("runtime::Failure", "no folder is loaded");
     case Refusal::HoldsHiddenFiles:
-        return QStringLiteral("the folder still holds hidden files");
+        return QCoreApplication::translate("runtime::Failure", "the folder still holds hidden files");
     case Refusal::MountPoint:
-        return QStringLiteral("the folder is a mount point in use");
+        return QCoreApplication::translate("runtime::Failure", "the folder is a mount point in use");
     case Refusal::LinkOfAnotherUser:
-        return QStringLiteral("the path passes through a link owned by another user");
+        return QCoreApplication::translate("runtime::Failure", "the path passes through a link owned by another user");
     case Refusal::OwnersOnlyFolder:
-        return QStringLiteral("the folder lets only a file's owner delete it");
+        return QCoreApplication::translate("runtime::Failure", "the folder lets only a file's owner delete it");
     }
     return {};
 }
@@ -64,32 +65,32 @@ QString words(int error)
 {
     switch (error) {
     case ENOENT:
-        return QStringLiteral("it does not exist");
+        return QCoreApplication::translate("runtime::Failure", "it does not exist");
     case ENOTDIR:
-        return QStringLiteral("it is not a folder");
+        return QCoreApplication::translate("runtime::Failure", "it is not a folder");
     case EACCES:
-        return QStringLiteral("permission denied");
+        return QCoreApplication::translate("runtime::Failure", "permission denied");
     case EPERM:
-        return QStringLiteral("the system does not permit it");
+        return QCoreApplication::translate("runtime::Failure", "the system does not permit it");
     case ENAMETOOLONG:
-        return QStringLiteral("the path is too long");
+        return QCoreApplication::translate("runtime::Failure", "the path is too long");
     case ELOOP:
-        return QStringLiteral("the path has too many links");
+        return QCoreApplication::translate("runtime::Failure", "the path has too many links");
     case EROFS:
-        return QStringLiteral("the file system is read-only");
+        return QCoreApplication::translate("runtime::Failure", "the file system is read-only");
     case EBUSY:
-        return QStringLiteral("it is in use");
+        return QCoreApplication::translate("runtime::Failure", "it is in use");
     case ENOTEMPTY:
     case EEXIST:
-        return QStringLiteral("the folder is not empty");
+        return QCoreApplication::translate("runtime::Failure", "the folder is not empty");
     case EISDIR:
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("runtime::Failure", "it is a folder");
     case EIO:
-        return QStringLiteral("the device reported an input/output error");
+        return QCoreApplication::translate("runtime::Failure", "the device reported an input/output error");
     case ENOTCONN:
     case ETIMEDOUT:
     case EHOSTDOWN:
-        return QStringLiteral("the file system is not reachable");
+        return QCoreApplication::translate("runtime::Failure", "the file system is not reachable");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -105,7 +106,7 @@ QString Failure::reason() const
         return words(refusal);
     if (error != 0)
         return words(error);
-    return QStringLiteral("unknown error");
+    return QCoreApplication::translate("runtime::Failure", "unknown error");
 }
 
 bool Failure::concernsFolder() const

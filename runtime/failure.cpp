@@ -2,6 +2,7 @@
 
 #include "runtime/messagebox.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace runtime {
@@ -10,8 +11,9 @@ namespace {
 
 void showUntrapped(const Failure &failure)
 {
-    (void)messageBox(QStringLiteral("The program could not %1.\n\n%2").arg(failure.operation, failure.reason()),
-                     QStringLiteral("Error"), MessageIcon::Critical);
+    (void)messageBox(QCoreApplication::translate("runtime::Failure", "The program could not %1.\n\n%2")
+                         .arg(failure.operation, failure.reason()),
+                     QCoreApplication::translate("runtime::Failure", "Error"), MessageIcon::Critical);
 }
 
 UntrappedReporter &reporter()

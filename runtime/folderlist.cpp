@@ -6,6 +6,7 @@
 #include "runtime/worker.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -74,8 +75,10 @@ Status FolderList::open(const QByteArray &folder, const QByteArray &drive)
     // What a screen reader says of a folder: its name, whether it is the open one, and its level,
     // which the indentation shows and Qt's tree does not tell.
     const auto spoken = [](const QString &text, qsizetype level, bool isOpen) {
-        return isOpen ? QStringLiteral("%1, open folder, level %2").arg(text).arg(level)
-                      : QStringLiteral("%1, level %2").arg(text).arg(level);
+        return isOpen ? QCoreApplication::translate("runtime::FolderList", "%1, open folder, level %2")
+                            .arg(text)
+                            .arg(level)
+                      : QCoreApplication::translate("runtime::FolderList", "%1, level %2").arg(text).arg(level);
     };
     QTreeWidgetItem *parent = nullptr;
     for (const QByteArray &link : chain) {

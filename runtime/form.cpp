@@ -147,7 +147,7 @@ QFont defaultFont()
     return fontOf("MS Sans Serif", 8.25);
 }
 
-Form::Form(const WindowLook &look) : QWidget(nullptr), m_role(look.role)
+Form::Form(const WindowLook &look) : QWidget(nullptr), m_title(look.title), m_role(look.role)
 {
     installAccessibility();
     Qt::WindowFlags flags = look.border == Border::FixedToolWindow ? Qt::Tool : Qt::Window;
@@ -173,6 +173,17 @@ Line *Form::place(const LineRow &row)
     return line;
 }
 
+// A text of a layout table in the user's language, where a translation of the window's texts is
+// loaded. The window's class names the texts' context: the rows are placed while the window's own
+// class is being built, so its meta-object is the window's.
+QString Form::translated(const QWidget *control, const char *text)
+{
+    if (!text)
+        return {};
+    const QWidget *window = control->isWindow() ? control : control->parentWidget();
+    return QCoreApplication::translate(window->metaObject()->className(), text);
+}
+
 void Form::placeWidget(QWidget *control, const ControlRow &row)
 {
     control->setObjectName(QString::fromLatin1(row.name));
@@ -181,7 +192,7 @@ void Form::placeWidget(QWidget *control, const ControlRow &row)
     if (row.look.hidden)
         control->hide();
     if (row.look.accessibleName)
-        control->setAccessibleName(QString::fromUtf8(row.look.accessibleName));
+        control->setAccessibleName(translated(control, row.look.accessibleName));
     m_placed.push_back({control, row.tabIndex});
 }
 
@@ -194,7 +205,7 @@ void Form::setUp(TextBox *box, const ControlRow &row)
 
 void Form::setUp(Button *button, const ControlRow &row)
 {
-    button->setText(row.caption ? QString::fromUtf8(row.caption) : QString());
+    button->setText(translated(button, row.caption));
 }
 
 void Form::setUp(Label *label, const ControlRow &row)
@@ -207,7 +218,7 @@ void Form::setUp(Label *label, const ControlRow &row)
     if (row.look.centred)
         label->setAlignment(Qt::AlignCenter);
     // After the look: an auto-size label measures its caption in its own font.
-    (void)label->setCaption(row.caption ? QString::fromUtf8(row.caption) : QString());
+    (void)label->setCaption(translated(label, row.caption));
     label->setAutoSize(row.look.autoSize);
 }
 
@@ -225,6 +236,8 @@ void Form::setUp(Image *image, const ControlRow &row)
 
 void Form::arrange()
 {
+    // Only now is the window's own class, which names the title's context, built.
+    setWindowTitle(translated(this, m_title));
     // Labels (and pictures) lie above lines; every other control is drawn over labels.
     for (const bool labels : {true, false}) {
         for (const Placed &placed : m_placed) {

@@ -76,6 +76,7 @@ private:
         QWidget *control;
         int tabIndex;
     };
+    static QString translated(const QWidget *control, const char *text);
     void placeWidget(QWidget *control, const ControlRow &row);
     // What a row sets beyond place, size and look, by the control's kind.
     static void setUp(QWidget *control, const ControlRow &row);
@@ -93,6 +94,7 @@ private:
 
     std::vector<Placed> m_placed;
     std::function<void()> m_load;
+    const char *m_title;
     WindowRole m_role;
 };
 

@@ -67,10 +67,13 @@ private Q_SLOTS:
         }
     }
 
+    void captionsStillFitTheirControls_data() { testing::addLanguageRows(); }
+
     void captionsStillFitTheirControls()
     {
+        QFETCH(QString, language);
         Folder folder;
-        testing::checkEveryCaptionFits(windows, folder);
+        testing::checkEveryCaptionFitsIn(language, windows, folder);
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
 // What `cmake --install --strip` puts in place, installed into a temporary prefix and checked with
 // the tools a packager and a software centre use.
 class InstallTest : public QObject
@@ -73,6 +75,42 @@ class InstallTest : public QObject
     }
 
     static constexpr const char *serviceMenu = "share/kio/servicemenus/example.moravin.Quendal.servicemenu.desktop";
+    static constexpr const char *sendTo = "share/Thunar/sendto/example.moravin.Quendal.desktop";
+    static constexpr const char *nautilusExtensions = "share/nautilus-python/extensions";
+
+    // A folder whose name a shell or a text conversion would change: quotes, a space, a "$", a
+    // leading "-" in its last part and a byte that is not UTF-8.
+    static QByteArray awkwardFolder(const QTemporaryDir &dir)
+    {
+        const QByteArray folder = QFile::encodeName(dir.path()) + "/-a \"quoted\" $HOME \xff";
+        return ::mkdir(folder.constData(), 0700) == 0 ? folder : QByteArray();
+    }
+
+    // A stand-in for the program, first in PATH, that writes each argument it is given, with a NUL
+    // after it, into the file `record`.
+    static QProcessEnvironment withRecordingProgram(const QTemporaryDir &dir, const QString &record)
+    {
+        QFile program(dir.filePath("quendal"));
+        if (program.open(QIODevice::WriteOnly))
+            program.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$RECORD.part\"\n"
+                          "mv \"$RECORD.part\" \"$RECORD\"\n");
+        program.close();
+        program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", dir.path() + QLatin1Char(':') + environment.value("PATH"));
+        environment.insert("RECORD", record);
+        return environment;
+    }
+
+    // The arguments the stand-in was given, once it has written them.
+    static QList<QByteArray> recordedArguments(const QString &record)
+    {
+        if (!QTest::qWaitFor([&] { return QFile::exists(record); }, 10000))
+            return {"<the program was not started>"};
+        QList<QByteArray> arguments = contents(record).split('\0');
+        arguments.removeLast(); // after the last NUL
+        return arguments;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -139,6 +177,65 @@ private Q_SLOTS:
             "\"Service\" while this key is only valid for type \"Application\"$");
         for (const QString &said : (check.output + check.errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             QVERIFY2(serviceKeys.match(said).hasMatch(), qPrintable(said));
+    }
+
+    // Xfce's Thunar offers the entries of its "Send To" folder on what they take, here folders; GLib
+    // starts the entry as Thunar does, and the folder's bytes reach the program as one argument.
+    void thunarSendToEmptiesAFolder()
+    {
+        QCOMPARE(desktopValue(sendTo, "Desktop Entry", "Name"), QStringLiteral("Empty with Moravin Quendal"));
+        QCOMPARE(desktopValue(sendTo, "Desktop Entry", "Exec"), QStringLiteral("quendal %f"));
+        QCOMPARE(desktopValue(sendTo, "Desktop Entry", "MimeType"), QStringLiteral("inode/directory;"));
+        QCOMPARE(desktopValue(sendTo, "Desktop Entry", "Icon"), QStringLiteral("example.moravin.Quendal"));
+        const Run check = run(QStringLiteral("desktop-file-validate"), {installed(sendTo)});
+        QVERIFY2(check.exitCode == 0 && (check.output + check.errors).isEmpty(),
+                 qPrintable(check.output + check.errors));
+
+        QTemporaryDir dir;
+        const QByteArray folder = awkwardFolder(dir);
+        QVERIFY(!folder.isEmpty());
+        const QString record = dir.filePath("arguments");
+        QProcess launch;
+        launch.setProcessEnvironment(withRecordingProgram(dir, record));
+        const QString gio = QStandardPaths::findExecutable("gio");
+        QVERIFY2(!gio.isEmpty(), "gio is not installed (Debian's libglib2.0-bin)");
+        // The folder's bytes reach gio through printf: an argument of QProcess is text.
+        QString octal;
+        for (const char byte : folder)
+            octal += QStringLiteral("\\%1").arg(uint(static_cast<unsigned char>(byte)), 3, 8, QLatin1Char('0'));
+        launch.start("/bin/sh",
+                     {"-c", "exec \"$0\" launch \"$1\" \"$(printf \"$2\")\"", gio, installed(sendTo), octal});
+        QVERIFY(launch.waitForFinished(20000));
+        QCOMPARE(recordedArguments(record), QList<QByteArray>{folder});
+    }
+
+    // GNOME's Files loads the extension with nautilus-python and asks it for the menu items of what
+    // is selected or of the folder shown. Driven here as Files drives it: one folder gives the item,
+    // which starts the program with "--" and the folder's exact bytes; a file, two folders and a
+    // place that is not local give none.
+    void nautilusExtensionEmptiesAFolder()
+    {
+        const QString extension = installed(nautilusExtensions + QStringLiteral("/example_moravin_quendal.py"));
+        QVERIFY(QFile::exists(extension));
+        const QString python = QStringLiteral("/usr/bin/python3"); // Debian's, which nautilus-python embeds
+        if (run(python, {"-c", "import gi; gi.require_version('Nautilus', '4.0')"}).exitCode != 0)
+            QSKIP("nautilus-python's bindings are not installed (Debian's python3-nautilus)");
+
+        QTemporaryDir dir;
+        const QByteArray folder = awkwardFolder(dir);
+        QVERIFY(!folder.isEmpty());
+        QFile plainFile(dir.filePath("plain file"));
+        QVERIFY(plainFile.open(QIODevice::WriteOnly));
+        plainFile.close();
+        const QString record = dir.filePath("arguments");
+        QProcess python3;
+        python3.setProcessEnvironment(withRecordingProgram(dir, record));
+        python3.start(python, {QStringLiteral(NAUTILUS_DRIVER), installed(nautilusExtensions),
+                               QString::fromLatin1(folder.toHex()), plainFile.fileName()});
+        QVERIFY(python3.waitForFinished(20000));
+        QVERIFY2(python3.exitCode() == 0, python3.readAllStandardError().replace('\n', '|').constData());
+        QCOMPARE(python3.readAllStandardOutput().trimmed(), QByteArray("1 0 0 0 1"));
+        QCOMPARE(recordedArguments(record), (QList<QByteArray>{"--", folder}));
     }
 
     // What Debian wants of a package's documents: a copyright file, the changelog and the manual

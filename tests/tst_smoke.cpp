@@ -10,8 +10,8 @@
 // The real program started under a headless Wayland compositor and under a virtual X server: its
 // main window is mapped, and the program is still running when it is ended.
 //
-// The program is started on an empty temporary folder, which it lists. Nothing here sends it any
-// input: starting and ending it deletes nothing.
+// The program is started on an empty temporary folder, which it lists, or on one that is not there.
+// Nothing here sends it any input: starting and ending it deletes nothing.
 class SmokeTest : public QObject
 {
     Q_OBJECT
@@ -52,14 +52,16 @@ class SmokeTest : public QObject
         return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
 
-    // Started on an empty folder of its own, which the window lists in place of the root folder.
-    static void startProgram(QProcess &program, const QProcessEnvironment &environment, const QTemporaryDir &runtimeDir)
+    // Started on an empty folder of its own, which the window lists in place of the root folder, or
+    // on one that is not there, which the window reports.
+    static void startProgram(QProcess &program, const QProcessEnvironment &environment, const QTemporaryDir &runtimeDir,
+                             bool folderThere = true)
     {
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(runtimeDir.path());
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QString folder = runtimeDir.filePath("listed");
-        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(!folderThere || QDir().mkdir(folder));
         program.start(QStringLiteral(QUENDAL_PROGRAM), {folder});
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     }
@@ -111,8 +113,22 @@ private Q_SLOTS:
         endProgram(program);
     }
 
+    // Under LANG=de_DE.UTF-8 the program speaks German from its start: a folder that is not there
+    // is reported in a box whose title is the translation of "Error".
+    void mainWindowMapsUnderX11_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("folderThere");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window") << QString() << true << "Moravin - Quendal";
+        QTest::newRow("German, a folder not there") << "de_DE.UTF-8" << false << "Fehler";
+    }
+
     void mainWindowMapsUnderX11()
     {
+        QFETCH(QString, language);
+        QFETCH(bool, folderThere);
+        QFETCH(QString, window);
         const QString xvfb = QStandardPaths::findExecutable("Xvfb");
         const QString xwininfo = QStandardPaths::findExecutable("xwininfo");
         if (xvfb.isEmpty() || xwininfo.isEmpty())
@@ -141,13 +157,18 @@ private Q_SLOTS:
                              QString::fromLocal8Bit(server.readAllStandardError())));
         QProcessEnvironment environment = programEnvironment(runtimeDir, "xcb");
         environment.insert("DISPLAY", QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
+        if (!language.isEmpty()) {
+            for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+                environment.remove(QString::fromLatin1(name));
+            environment.insert("LANG", language);
+        }
         // The server answers a client before the program is started against it.
         QTRY_VERIFY_WITH_TIMEOUT(answers(xwininfo, {"-root"}, environment), StartMs);
         QProcess program;
         const testing::Ended programEnded(program);
-        startProgram(program, environment, runtimeDir);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            probe(xwininfo, {"-name", "Moravin - Quendal"}, environment).contains("Map State: IsViewable"), StartMs);
+        startProgram(program, environment, runtimeDir, folderThere);
+        QTRY_VERIFY_WITH_TIMEOUT(probe(xwininfo, {"-name", window}, environment).contains("Map State: IsViewable"),
+                                 StartMs);
         endProgram(program);
     }
 };

@@ -191,13 +191,16 @@ private Q_SLOTS:
         QCOMPARE(form->windowType() == Qt::Tool, tool);
     }
 
+    void captionsFitTheirControls_data() { testing::addLanguageRows(); }
+
     void captionsFitTheirControls()
     {
+        QFETCH(QString, language);
         Folder folder;
         QFontInfo font(runtime::defaultFont());
         QVERIFY2(font.family() == QStringLiteral("MS Sans Serif") || font.family() == QStringLiteral("Liberation Sans"),
                  qPrintable(font.family()));
-        testing::checkEveryCaptionFits(windows, folder);
+        testing::checkEveryCaptionFitsIn(language, windows, folder);
     }
 };
 
