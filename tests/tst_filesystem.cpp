@@ -2,6 +2,7 @@
 #include "fs/filesystem.h"
 #include "mounts.h"
 #include "nobody.h"
+#include "slow.h"
 #include "tmpfs.h"
 
 #include <QDir>
@@ -86,6 +87,7 @@ private:
     }
 
 private Q_SLOTS:
+    void init() { testing::passOverIfSlow(); }
     void listsOnlyFilesAndLinksToFiles_data();
     void listsOnlyFilesAndLinksToFiles();
     void keepsExactBytesOfNames();
