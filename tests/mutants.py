@@ -143,10 +143,6 @@ MUTANTS = [
      "    if (link && ::fstatat(fd, name.constData(), &target, 0) == 0 && S_ISDIR(target.st_mode))",
      "    if (false)",
      "a link to a folder is removed as a file of the list"),
-    ("sticky-reason", "fs/filesystem.cpp",
-     "        if (error == EPERM && isSticky(fd))\n            return Status::refuse(operation, Refusal::OwnersOnlyFolder);",
-     "",
-     "a refusal in a sticky folder says 'not permitted' instead of why"),
     ("dos-read-only", "fs/filesystem.cpp",
      "    if (dos.value().readOnly)\n        return Status::refuse(operation, Refusal::ReadOnlyAttribute);",
      "",
@@ -176,10 +172,11 @@ MUTANTS = [
      "    if (!m_path.isEmpty() && text() == m_shown)\n        return m_path;",
      "",
      "a folder chosen in the browse window whose name is not UTF-8 loads a look-alike"),
-    ("note-unchanged-retold", "runtime/controls.cpp",
-     "    if (note == control.accessibleDescription() && note == control.toolTip())\n        return {};",
-     "",
-     "a screen reader is told of the current file box's note at every tick"),
+    # Not listed: the note set again unchanged (controls.cpp's early return) sends Qt's
+    # DescriptionChanged again, which the pacing folds into the next few-a-second report, so no user
+    # hears a difference. Nor is the EPERM-in-a-sticky-folder fallback after unlinkat
+    # (filesystem.cpp): the check before it already gives that reason wherever a test can set the
+    # case up; it stays for a folder made sticky between the check and the unlink.
     # Keyboard and screen reader
     ("enter-loads", "app/routing.cpp",
      "    QObject::connect(main.folderBox, &QLineEdit::returnPressed, &main, &MainWindow::onLoadClicked);",
