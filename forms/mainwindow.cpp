@@ -5,9 +5,9 @@
 #include "fs/filesystem.h"
 #include "fs/platform.h"
 #include "runtime/accessibility.h"
-#include "runtime/inputgate.h"
 #include "runtime/messagebox.h"
 #include "runtime/pictures.h"
+#include "runtime/worker.h"
 
 #include <algorithm>
 #include <cmath>

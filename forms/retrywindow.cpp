@@ -4,7 +4,6 @@
 #include "forms/windows.h"
 #include "fs/filesystem.h"
 #include "runtime/accessibility.h"
-#include "runtime/inputgate.h"
 #include "runtime/messagebox.h"
 #include "runtime/worker.h"
 

@@ -1,15 +1,22 @@
 #include "runtime/worker.h"
 
-#include "runtime/inputgate.h"
-
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QThread>
 #include <QTimer>
+#include <QVariant>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +34,111 @@ namespace runtime::worker {
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr const char *TakenWhileWaiting = "takenWhileWaiting";
+
+bool isUserInput(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    case QEvent::MouseMove:
+        // With no button down the pointer only hovers; a drag is input like the press it began with.
+        return static_cast<const QMouseEvent *>(event)->buttons() != Qt::NoButton;
+    default:
+        return false;
+    }
+}
+
+// Escape only ever aborts or closes.
+bool isEscape(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return static_cast<const QKeyEvent *>(event)->key() == Qt::Key_Escape;
+    case QEvent::Shortcut:
+        return static_cast<const QShortcutEvent *>(event)->key() == QKeySequence(Qt::Key_Escape);
+    default:
+        return false;
+    }
+}
+
+// Keys and clicks that edit a text box's text, or move its cursor; not Enter, which acts.
+bool isTyping(const QObject *receiver, const QEvent *event)
+{
+    if (!qobject_cast<const QLineEdit *>(receiver))
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        return key != Qt::Key_Return && key != Qt::Key_Enter;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool passes(const QObject *receiver, const QEvent *event)
+{
+    if (!isUserInput(event) || isEscape(event) || isTyping(receiver, event))
+        return true;
+    // A window hands its input on to one of its widgets, where it is judged.
+    if (receiver->isWindowType())
+        return true;
+    const auto *widget = qobject_cast<const QWidget *>(receiver);
+    if (!widget)
+        return false;
+    if (qobject_cast<const QDialog *>(widget->window()))
+        return true;
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->property(TakenWhileWaiting).toBool())
+            return true;
+    }
+    return false;
+}
+
+// While it lives, nothing acts that the user did not see act (see worker.h).
+class InputGate : public QObject
+{
+public:
+    InputGate() { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputGate() override { QCoreApplication::instance()->removeEventFilter(this); }
+    InputGate(const InputGate &) = delete;
+    InputGate &operator=(const InputGate &) = delete;
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (passes(receiver, event))
+            return false;
+        // A button pressed before the wait, whose release is dropped, does not stay drawn pressed.
+        auto *button = qobject_cast<QAbstractButton *>(receiver);
+        if (button && button->isDown() &&
+            (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease))
+            button->setDown(false);
+        event->accept();
+        return true;
+    }
+};
 
 // Where the file system answers at once the sender only blocks, for up to a frame: a tick then
 // keeps its pace, with no event loop run in the middle of it. Both threads sleep while they wait
@@ -203,3 +315,12 @@ RequestHook setRequestHook(RequestHook hook)
 }
 
 } // namespace runtime::worker
+
+namespace runtime {
+
+void takeWhileWaiting(QWidget *control)
+{
+    control->setProperty(worker::TakenWhileWaiting, true);
+}
+
+} // namespace runtime

@@ -7,15 +7,31 @@
 
 class QObject;
 
+class QWidget;
+
 // The file system's work runs on one worker thread, one request at a time, in the order in which
 // the user-interface thread sends them. The sender waits for each result, so a handler or a tick
-// stays a list of statements run in order, each whole; only the waiting is different.
+// stays a list of statements run in order, each whole; only the waiting is different. Both threads
+// sleep while they wait for each other.
 //
-// Where the file system answers at once, the sender blocks for at most a frame. Past that it runs a
-// nested event loop until the result is back: the windows redraw and take at once what stops or
-// closes something, while every other click or key that would act is dropped (inputgate.h) and
-// typing goes into the folder box as ever; no timer of the program starts a tick meanwhile (Timer),
-// and after a quarter of a second the pointer shows that the program is busy.
+// Where the file system answers at once, the sender blocks for at most a frame. Past that it waits
+// in a nested event loop until the result is back, and this is what the user then has:
+//
+// - Taken at once: what stops or closes something. The controls marked with takeWhileWaiting
+//   ("&Abort", "Close": clicks, keys and their access keys), Escape, message boxes (which can only
+//   close), and the title bars' close boxes (a close is no input event). Typing into a text box
+//   passes too, as it acts on nothing but the text.
+// - Dropped, not kept for after the wait: every other click or key that would act (a button
+//   pressed, a link opened, Enter or Space on a control, Enter in a text box, a double click in a
+//   list, an access key). By then a run may have been aborted, or the windows may show another
+//   folder than the one the click was meant for. A button pressed before the wait, whose release
+//   is dropped, comes back up.
+// - Shown: the windows go on drawing, timers other than ticks run, windows move, the pointer
+//   hovers; after a quarter of a second the pointer shows that the program is busy.
+// - Held back: no tick of a runtime::Timer starts (it asks waiting()), so that ticks and handlers
+//   run one at a time, each whole.
+// - Done once the wait is over: what afterWaits and deleteAfterWaits were given, such as letting go
+//   of a folder that the request in flight may still use, or a window discarded meanwhile.
 //
 // A program told to end during a wait ends there and then: the request in flight is left to the
 // kernel, which may never answer it (a network share that has gone), and nothing is destroyed that
@@ -56,3 +72,11 @@ using RequestHook = std::function<void()>;
 RequestHook setRequestHook(RequestHook hook);
 
 } // namespace runtime::worker
+
+namespace runtime {
+
+// Marks a control that takes the user's input at once while the program waits for the file
+// system: one that stops or closes something.
+void takeWhileWaiting(QWidget *control);
+
+} // namespace runtime
