@@ -54,6 +54,14 @@ QString words(Refusal refusal)
         return QStringLiteral("the path passes through a link owned by another user");
     case Refusal::OwnersOnlyFolder:
         return QStringLiteral("the folder lets only a file's owner delete it");
+    case Refusal::ChangedBeforeDelete:
+        return QStringLiteral("something else took its place as it was about to be deleted");
+    case Refusal::ReplacedAtDelete:
+        return QStringLiteral("something else took its place at the moment of its delete and was deleted instead; the "
+                              "file is still there");
+    case Refusal::ReplacedAtRemoval:
+        return QStringLiteral("another folder took its place at the moment of its removal and was removed instead; "
+                              "this folder is still there");
     }
     return {};
 }
