@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 void write(std::FILE *stream, const QByteArray &text)
@@ -19,9 +23,11 @@ void write(std::FILE *stream, const QByteArray &text)
 }
 
 // While Qt opens the window system it warns and then ends the program with a fatal message (and
-// an abort) where none can be opened. Its warnings are held back meanwhile: at a fatal message the
-// program says in one line that it has no display and ends with status 1; once the window system
-// is open they are passed on.
+// an abort) where none can be opened, and the libraries below it (Wayland's, say) write to
+// standard error on their own. Both are held back meanwhile: at a fatal message, or where the
+// window system opened without a single screen (linuxfb without a framebuffer), the program says
+// in one line that it has no display and ends with status 1; once a window can be shown they are
+// passed on.
 struct HeldMessage
 {
     QtMsgType type;
@@ -29,6 +35,8 @@ struct HeldMessage
     bool fromWindowSystem;
 };
 QList<HeldMessage> heldMessages;
+int realStandardError = STDERR_FILENO; // where standard error went before it was held
+int heldStandardError = -1;            // what the libraries wrote meanwhile
 
 QString noDisplayReason()
 {
@@ -42,6 +50,13 @@ QString noDisplayReason()
     return QStringLiteral("the window system cannot be opened");
 }
 
+[[noreturn]] void endWithoutDisplay(const QString &reason)
+{
+    const QByteArray line = "quendal: no display to show the window on (" + reason.toLocal8Bit() + ")\n";
+    (void)!::write(realStandardError, line.constData(), std::size_t(line.size()));
+    std::_Exit(1);
+}
+
 void holdWhileOpening(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
@@ -49,13 +64,44 @@ void holdWhileOpening(QtMsgType type, const QMessageLogContext &context, const Q
         heldMessages.append({type, message, category.startsWith("qt.qpa.") && category != "qt.qpa.plugin"});
         return;
     }
-    write(stderr, "quendal: no display to show the window on (" + noDisplayReason().toLocal8Bit() + ")\n");
-    std::_Exit(1);
+    endWithoutDisplay(noDisplayReason());
+}
+
+void holdStandardError()
+{
+    std::fflush(stderr);
+    heldStandardError = ::memfd_create("quendal-held-errors", MFD_CLOEXEC);
+    const int real = heldStandardError >= 0 ? ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3) : -1;
+    if (real < 0 || ::dup2(heldStandardError, STDERR_FILENO) < 0) {
+        if (real >= 0)
+            ::close(real);
+        if (heldStandardError >= 0)
+            ::close(heldStandardError);
+        heldStandardError = -1;
+        return;
+    }
+    realStandardError = real;
 }
 
 void passOnHeldMessages()
 {
     qInstallMessageHandler(nullptr);
+    if (heldStandardError >= 0) {
+        std::fflush(stderr);
+        (void)::dup2(realStandardError, STDERR_FILENO);
+        ::close(realStandardError);
+        realStandardError = STDERR_FILENO;
+        char buffer[4096];
+        for (off_t at = 0;;) {
+            const ssize_t got = ::pread(heldStandardError, buffer, sizeof buffer, at);
+            if (got <= 0)
+                break;
+            (void)!::write(STDERR_FILENO, buffer, std::size_t(got));
+            at += got;
+        }
+        ::close(heldStandardError);
+        heldStandardError = -1;
+    }
     for (const HeldMessage &message : std::as_const(heldMessages))
         qt_message_output(message.type, QMessageLogContext(), message.text);
     heldMessages.clear();
@@ -91,7 +137,10 @@ int main(int argc, char **argv)
     // Lets a Wayland compositor match the windows to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.moravin.Quendal"));
     qInstallMessageHandler(holdWhileOpening);
+    holdStandardError();
     QApplication application(count, arguments);
+    if (QGuiApplication::screens().isEmpty())
+        endWithoutDisplay(QStringLiteral("the window system has no screen"));
     passOnHeldMessages();
     application.setQuitOnLastWindowClosed(false); // the window set decides when the program ends
     const app::Translations translations;         // in the user's language, before any window is made

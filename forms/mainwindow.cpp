@@ -297,6 +297,8 @@ void MainWindow::onTimer()
 {
     const QByteArray name = fileList->entry(0);
     const Tick tick = clearingTick(fileList->entryText(0), name);
+    if (discarded())
+        return; // closed while the tick waited for the file system: the program is ending
     if (!tick.stopped()) {
         const Result<float> value = progressBar->readProperty(ProgressBar::Value);
         const Result<float> maximum = progressBar->readProperty(ProgressBar::Maximum);

@@ -34,7 +34,10 @@ void RetryWindow::onLoad()
         windows().desktopRun.started();
     // Once it is shown: the run starts at once and changes the main window's controls on every
     // tick, so a screen reader is told that this window opened.
-    QTimer::singleShot(0, this, [this] { announce(this, windowTitle()); });
+    QTimer::singleShot(0, this, [this] {
+        if (!discarded())
+            announce(this, windowTitle());
+    });
 }
 
 // "Close" (no trapping); the close box does the same. A run still going ends here, silently.
@@ -74,7 +77,10 @@ void RetryWindow::onTimer()
             endRun(false, tick.failure);
             return;
         }
-        if (Status readable = worker::run([&] { return list.folder().checkReadable(); }); !readable) {
+        const Status readable = worker::run([&] { return list.folder().checkReadable(); });
+        if (!retryTimer->enabled())
+            return; // closed during that wait too
+        if (!readable) {
             endRun(false, readable.failure());
             return;
         }
@@ -115,7 +121,7 @@ void RetryWindow::endRun(bool allTried, const Failure &failure)
     const bool success = allTried && !folderRefused();
     windows().desktopRun.ended(success ? tr("All Removable Files Have Been Removed")
                                        : tr("Not All Removable Files Could Be Removed!"));
-    noTrapping({
+    const bool told = noTrapping({
         [this] { return retryTimer->setEnabled(false); },
         [&] {
             if (success)
@@ -125,6 +131,12 @@ void RetryWindow::endRun(bool allTried, const Failure &failure)
                                   .arg(cause.operation, cause.reason()),
                               tr("Error"), MessageIcon::Information, details());
         },
+    });
+    // Closed while its box was open ("Close" is there for a screen reader): that "Close" has shown
+    // the main window as the run left it, and this window is gone.
+    if (!told || discarded())
+        return;
+    noTrapping({
         [this] { return windows().main.discard(); },
         [this] { return windows().main.show(); },
     });

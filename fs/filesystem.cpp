@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace runtime::fs {
@@ -611,13 +612,18 @@ Status OpenFolder::deleteFile(const QByteArray &name) const
     const int fd = folder.value()->get();
 
     // Look at the entry again just before removing it, relative to the open folder and without
-    // following a link: it may have changed since the folder was listed.
+    // following a link: it may have changed since the folder was listed. The entry looked at is
+    // held by itself (not opened for reading: a FIFO or a device is never opened) until it is gone,
+    // so that afterwards its own count of links tells whether it was this entry that went.
+    const Descriptor entry(::openat(fd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!entry.isOpen())
+        return errno == ENOENT ? Status{} : Status::fromErrno(operation, errno);
     struct statx stx
     {
     };
-    if (::statx(fd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MODE | STATX_UID,
-                &stx) != 0)
-        return errno == ENOENT ? Status{} : Status::fromErrno(operation, errno);
+    if (::statx(entry.get(), "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT,
+                STATX_TYPE | STATX_MODE | STATX_UID | STATX_INO | STATX_NLINK, &stx) != 0)
+        return Status::fromErrno(operation, errno);
     const bool link = S_ISLNK(stx.stx_mode);
     if (S_ISDIR(stx.stx_mode))
         return Status::refuse(operation, Refusal::IsFolder);
@@ -662,6 +668,15 @@ Status OpenFolder::deleteFile(const QByteArray &name) const
         }
     }
 
+    // The name is looked at once more, as the last step before the delete, which the system can
+    // only make by name: what it names must still be the entry judged above.
+    struct stat now
+    {
+    };
+    if (::fstatat(fd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Status{} : Status::fromErrno(operation, errno);
+    if (now.st_dev != makedev(stx.stx_dev_major, stx.stx_dev_minor) || now.st_ino != stx.stx_ino)
+        return Status::refuse(operation, Refusal::ChangedBeforeDelete);
     // Without AT_REMOVEDIR a name that has become a folder since the look is refused by the system.
     if (::unlinkat(fd, name.constData(), 0) != 0) {
         const int error = errno;
@@ -671,6 +686,13 @@ Status OpenFolder::deleteFile(const QByteArray &name) const
             return Status::refuse(operation, Refusal::OwnersOnlyFolder);
         return Status::fromErrno(operation, error);
     }
+    // Something else put in its place between that look and the delete went instead: the entry
+    // judged has all its links still.
+    struct stat after
+    {
+    };
+    if (::fstat(entry.get(), &after) == 0 && after.st_nlink >= stx.stx_nlink)
+        return Status::refuse(operation, Refusal::ReplacedAtDelete);
     return {};
 }
 
@@ -708,15 +730,18 @@ Status OpenFolder::remove() const
         return Status::fromErrno(operation, EINVAL);
 
     // The folder is removed by its name in the folder that holds it, once that name is seen to be
-    // this very folder; a link standing at the path is not followed (nor removed).
+    // this very folder; a link standing at the path is not followed (nor removed). The folder is
+    // held by itself while it is removed, so that afterwards its own count of links tells whether
+    // it was this folder that went.
     const auto holder = reachFolder(parent, operation);
     if (!holder)
         return whyNotReached(holder.status(), operation);
     const int holderFd = holder.value().folder.get();
+    const Descriptor self(::openat(holderFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat st
     {
     };
-    if (::fstatat(holderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (!self.isOpen() || ::fstat(self.get(), &st) != 0)
         return errno == ENOENT ? noLongerAtPath(operation) : Status::fromErrno(operation, errno);
     if (S_ISLNK(st.st_mode))
         return Status::fromErrno(operation, ENOTDIR);
@@ -727,6 +752,12 @@ Status OpenFolder::remove() const
     };
     if (::fstat(holderFd, &above) == 0 && above.st_dev != m_device)
         return Status::refuse(operation, Refusal::MountPoint);
+    // The name once more, as the last step before the removal, which the system can only make by
+    // name.
+    if (::fstatat(holderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? noLongerAtPath(operation) : Status::fromErrno(operation, errno);
+    if (!sameFolder(st, m_device, m_inode))
+        return noLongerAtPath(operation);
     if (::unlinkat(holderFd, name.constData(), AT_REMOVEDIR) != 0) {
         const int error = errno;
         if (error == ENOTEMPTY || error == EEXIST) {
@@ -736,6 +767,12 @@ Status OpenFolder::remove() const
         }
         return Status::fromErrno(operation, error);
     }
+    // Another (empty) folder put at the name between that look and the removal went instead.
+    struct stat after
+    {
+    };
+    if (::fstat(self.get(), &after) == 0 && after.st_nlink > 0)
+        return Status::refuse(operation, Refusal::ReplacedAtRemoval);
     return {};
 }
 

@@ -55,6 +55,17 @@ QString words(Refusal refusal)
         return QCoreApplication::translate("runtime::Failure", "the path passes through a link owned by another user");
     case Refusal::OwnersOnlyFolder:
         return QCoreApplication::translate("runtime::Failure", "the folder lets only a file's owner delete it");
+    case Refusal::ChangedBeforeDelete:
+        return QCoreApplication::translate("runtime::Failure",
+                                           "something else took its place as it was about to be deleted");
+    case Refusal::ReplacedAtDelete:
+        return QCoreApplication::translate("runtime::Failure",
+                                           "something else took its place at the moment of its delete and was "
+                                           "deleted instead; the file is still there");
+    case Refusal::ReplacedAtRemoval:
+        return QCoreApplication::translate("runtime::Failure",
+                                           "another folder took its place at the moment of its removal and was "
+                                           "removed instead; this folder is still there");
     }
     return {};
 }

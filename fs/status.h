@@ -33,6 +33,9 @@ enum class Refusal
     MountPoint,
     LinkOfAnotherUser,
     OwnersOnlyFolder,
+    ChangedBeforeDelete,
+    ReplacedAtDelete,
+    ReplacedAtRemoval,
 };
 
 // Why one operation failed: what was attempted and why, as a refusal of our own, an errno value,

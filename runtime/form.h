@@ -54,6 +54,11 @@ public:
 
     WindowRole windowRole() const { return m_role; }
 
+    // Discarded by the window set: it lives on, hidden, only while a handler that was running when
+    // it went still has to return, and none of its handlers starts again. A handler that waited
+    // (in a message box, for the file system) asks this before it goes on with its window.
+    bool discarded() const { return m_discarded; }
+
 Q_SIGNALS:
     // The user pressed the title bar's close box. The window stays as it is; the handler routed
     // to this signal decides what happens.
@@ -71,6 +76,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    friend class WindowSlotBase;
+
     struct Placed
     {
         QWidget *control;
@@ -96,6 +103,7 @@ private:
     std::function<void()> m_load;
     const char *m_title;
     WindowRole m_role;
+    bool m_discarded = false;
 };
 
 template <class T> T *Form::place(const ControlRow &row)

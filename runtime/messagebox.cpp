@@ -1,9 +1,50 @@
 #include "runtime/messagebox.h"
 
+#include "runtime/worker.h"
+
 #include <QMessageBox>
+#include <QPointer>
 #include <QTextEdit>
 
+#include <utility>
+#include <vector>
+
 namespace runtime {
+
+namespace {
+
+// The boxes open now, one inside the other, and what waits for the last of them to close.
+int openBoxes = 0;
+std::vector<QPointer<QObject>> keptForBoxes;
+
+class OpenBox
+{
+public:
+    OpenBox() { ++openBoxes; }
+    ~OpenBox()
+    {
+        if (--openBoxes > 0)
+            return;
+        // A wait for the file system may still be going on below the box: the worker keeps what
+        // it must, until that wait is over too.
+        for (const QPointer<QObject> &object : std::exchange(keptForBoxes, {})) {
+            if (object)
+                worker::deleteAfterWaits(object);
+        }
+    }
+    OpenBox(const OpenBox &) = delete;
+    OpenBox &operator=(const OpenBox &) = delete;
+};
+
+} // namespace
+
+void deleteOnceNoHandlerWaits(QObject *object)
+{
+    if (openBoxes > 0)
+        keptForBoxes.emplace_back(object);
+    else
+        worker::deleteAfterWaits(object);
+}
 
 Status messageBox(const QString &text, const QString &title, MessageIcon icon, const QString &details)
 {
@@ -18,6 +59,7 @@ Status messageBox(const QString &text, const QString &title, MessageIcon icon, c
     case MessageIcon::Critical:
         break;
     }
+    const OpenBox open; // outlives the box
     QMessageBox box(shown, title, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     if (!details.isEmpty()) {

@@ -1,6 +1,6 @@
 #include "runtime/windowset.h"
 
-#include "runtime/worker.h"
+#include "runtime/messagebox.h"
 
 #include <QTimer>
 
@@ -75,13 +75,19 @@ Status WindowSlotBase::discard()
     if (!form)
         return {};
     m_form = nullptr;
+    form->m_discarded = true;
     for (Timer *timer : form->findChildren<Timer *>())
         (void)timer->setEnabled(false);
+    // None of its handlers starts again, whatever is still on its way to it: a click that a screen
+    // reader's press delivers a moment later, a close, a key.
+    QObject::disconnect(form, nullptr, form, nullptr);
+    for (QObject *control : form->findChildren<QObject *>())
+        QObject::disconnect(control, nullptr, form, nullptr);
     form->hide();
     form->setEnabled(false);
-    // Deleted once the event that discarded it is done with it, and no handler waits for the file
-    // system: a handler of the window itself may still be on the stack.
-    worker::deleteAfterWaits(form);
+    // Deleted once the event that discarded it is done with it, and no handler waits in a message
+    // box or for the file system: a handler of the window itself may still be on the stack.
+    deleteOnceNoHandlerWaits(form);
     m_set.discarded();
     return {};
 }

@@ -8,9 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 // The real program's command line: what it prints, how it ends, and which folder it lists when it
@@ -112,6 +116,65 @@ private Q_SLOTS:
         QCOMPARE(said.left(output.size()), output); // the help goes on after its usage line
         QCOMPARE(said.isEmpty(), output.isEmpty());
         QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), errors);
+    }
+
+    // No window system of any kind: the program says so in one line of its own, whatever Qt and
+    // the libraries below it would have said, and ends with status 1, never with an abort.
+    void noDisplayEndsInOneLine_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("device"); // a device that would give the window system a screen
+        // A Wayland socket that nothing listens on: connecting to it is refused.
+        const QString refusing = scratch.filePath("refusing-wayland");
+        if (!QFile::exists(refusing)) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray path = QFile::encodeName(refusing);
+            std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+            QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+            ::close(fd);
+        }
+        int display = 200;
+        while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
+            ++display;
+        const QString refusingX = QStringLiteral("DISPLAY=:%1").arg(display);
+        QTest::newRow("linuxfb without a framebuffer") << QStringList{"QT_QPA_PLATFORM=linuxfb"} << "/dev/fb0";
+        QTest::newRow("linuxfb on a device that is none")
+            << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=/dev/null"} << QString();
+        QTest::newRow("eglfs without a GPU") << QStringList{"QT_QPA_PLATFORM=eglfs"} << "/dev/dri/card0";
+        QTest::newRow("a Wayland socket that refuses")
+            << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + refusing, "XDG_RUNTIME_DIR=/tmp"}
+            << QString();
+        QTest::newRow("Wayland without a runtime folder") << QStringList{"QT_QPA_PLATFORM=wayland"} << QString();
+        QTest::newRow("a Wayland socket given, no platform named")
+            << QStringList{"WAYLAND_DISPLAY=" + refusing} << QString();
+        QTest::newRow("an X display that refuses") << QStringList{refusingX} << QString();
+        QTest::newRow("an X display that refuses, xcb named")
+            << QStringList{"QT_QPA_PLATFORM=xcb", refusingX} << QString();
+    }
+
+    void noDisplayEndsInOneLine()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, device);
+        if (!device.isEmpty() && QFile::exists(device))
+            QSKIP("this machine has a device that gives the window system a screen");
+        QProcessEnvironment given = environment(false);
+        given.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        for (const QString &setting : settings)
+            given.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        QProcess program;
+        program.setProcessEnvironment(given);
+        program.start(QStringLiteral(QUENDAL_PROGRAM), {scratch.path()});
+        if (!program.waitForFinished(20000))
+            testing::endProcess(program);
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(errors.startsWith(QStringLiteral("quendal: no display to show the window on (")), qPrintable(errors));
+        QVERIFY2(errors.count(QLatin1Char('\n')) == 1 && errors.endsWith(QLatin1Char('\n')), qPrintable(errors));
+        QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 
     // The folder given, by its exact bytes, is the one listed; "/" is listed only without one. Past

@@ -6,12 +6,15 @@
 #include "tmpfs.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
 #include <cstdio>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -59,6 +62,49 @@ bool givesNoEntryTypes(const QByteArray &folder)
     }
     ::closedir(dir);
     return any && untyped;
+}
+
+// Another process (a second local user who may write the folder) that swaps two names, over and
+// over, as fast as the system lets it: each swap an atomic exchange (renameat2 with
+// RENAME_EXCHANGE), so that at every moment each name stands for one of the two entries.
+class Swapper
+{
+public:
+    Swapper(const QByteArray &folder, const QByteArray &one, const QByteArray &other)
+        : m_folder(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        m_thread = std::thread([this, one, other] {
+            while (!m_stop.load(std::memory_order_relaxed)) {
+                (void)::renameat2(m_folder, one.constData(), m_folder, other.constData(), RENAME_EXCHANGE);
+                m_swaps.fetch_add(1, std::memory_order_relaxed);
+            }
+        });
+        while (m_swaps.load() < 100) // swapping at full pace before the test goes on
+            std::this_thread::yield();
+    }
+    ~Swapper()
+    {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_folder);
+    }
+    Swapper(const Swapper &) = delete;
+    Swapper &operator=(const Swapper &) = delete;
+
+private:
+    int m_folder;
+    std::atomic<bool> m_stop{false};
+    std::atomic<long> m_swaps{0};
+    std::thread m_thread;
+};
+
+// The links an entry held open still has: none once it is removed.
+nlink_t linksOf(int fd)
+{
+    struct stat st
+    {
+    };
+    return ::fstat(fd, &st) == 0 ? st.st_nlink : 0;
 }
 
 } // namespace
@@ -111,6 +157,8 @@ private Q_SLOTS:
     void folderSwappedAwayIsNeverTouched();
     void removeTakesOnlyTheLoadedFolder_data();
     void removeTakesOnlyTheLoadedFolder();
+    void removeSaysRemovedOnlyOfTheLoadedFolder();
+    void deleteSaysDeletedOnlyOfTheFileLookedAt();
     void rootEntriesAreSystemFiles();
     void refusalsSayWhy_data();
     void refusalsSayWhy();
@@ -532,6 +580,84 @@ void FileSystemTest::removeTakesOnlyTheLoadedFolder()
     QCOMPARE(parent.exists("chosen"), !removed && swap != "gone");
     QVERIFY(parent.exists("elsewhere"));
     QCOMPARE(parent.exists("away"), !swap.isEmpty());
+}
+
+// The loaded folder and another empty one swap places all the while "Delete Folder" removes: only
+// the loaded folder's own removal is reported as its removal. The folder the name led to at the
+// very moment of the removal may be the other one (the system removes a folder by its name only);
+// then the removal says so and is no success.
+void FileSystemTest::removeSaysRemovedOnlyOfTheLoadedFolder()
+{
+    Folder parent;
+    QElapsedTimer clock;
+    clock.start();
+    int tries = 0, swappedIn = 0;
+    while (tries < 300 && clock.elapsed() < 3000) {
+        ++tries;
+        parent.folder("loaded");
+        parent.folder("other");
+        const auto open = fs::OpenFolder::open(parent.at("loaded"));
+        QVERIFY(open);
+        const int loaded = ::open(parent.at("loaded").constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int other = ::open(parent.at("other").constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        Status removed;
+        {
+            const Swapper swapper(parent.path(), "loaded", "other");
+            removed = open.value().remove();
+        }
+        const bool loadedGone = linksOf(loaded) == 0, otherGone = linksOf(other) == 0;
+        ::close(loaded);
+        ::close(other);
+        QVERIFY2(!loadedGone || !otherGone, "two folders removed");
+        if (removed)
+            QVERIFY2(loadedGone,
+                     qPrintable(QStringLiteral("try %1: said removed while the loaded folder stands").arg(tries)));
+        else if (otherGone)
+            QCOMPARE(removed.failure().refusal, Refusal::ReplacedAtRemoval);
+        swappedIn += otherGone ? 1 : 0;
+        (void)::rmdir(parent.at("loaded").constData());
+        (void)::rmdir(parent.at("other").constData());
+    }
+    qInfo("%d tries, the other folder removed in its place in %d", tries, swappedIn);
+}
+
+// The same for a file and another user's FIFO that swap places all the while the file is deleted:
+// only the file's own delete is reported as done.
+void FileSystemTest::deleteSaysDeletedOnlyOfTheFileLookedAt()
+{
+    Folder folder;
+    const auto open = fs::OpenFolder::open(folder.path());
+    QVERIFY(open);
+    QElapsedTimer clock;
+    clock.start();
+    int tries = 0, swappedIn = 0;
+    while (tries < 300 && clock.elapsed() < 3000) {
+        ++tries;
+        folder.file("listed");
+        folder.fifo("fifo");
+        const int file = ::open(folder.at("listed").constData(), O_PATH | O_CLOEXEC);
+        const int fifo = ::open(folder.at("fifo").constData(), O_PATH | O_CLOEXEC);
+        Status deleted;
+        {
+            const Swapper swapper(folder.path(), "listed", "fifo");
+            deleted = open.value().deleteFile("listed");
+        }
+        const bool fileGone = linksOf(file) == 0, fifoGone = linksOf(fifo) == 0;
+        ::close(file);
+        ::close(fifo);
+        if (deleted) {
+            QVERIFY2(!fifoGone, qPrintable(QStringLiteral("try %1: the FIFO deleted, said done").arg(tries)));
+            QVERIFY(fileGone);
+        }
+        if (fifoGone) {
+            QVERIFY(!deleted);
+            QCOMPARE(deleted.failure().refusal, Refusal::ReplacedAtDelete);
+        }
+        swappedIn += fifoGone ? 1 : 0;
+        (void)::unlink(folder.at("listed").constData());
+        (void)::unlink(folder.at("fifo").constData());
+    }
+    qInfo("%d tries, the FIFO deleted in the file's place in %d", tries, swappedIn);
 }
 
 void FileSystemTest::rootEntriesAreSystemFiles()

@@ -6,6 +6,7 @@
 #include "forms/troubleshootingwindow.h"
 #include "fs/filesystem.h"
 
+#include <QDir>
 #include <QFontInfo>
 #include <QTest>
 
@@ -105,6 +106,57 @@ private Q_SLOTS:
         windows->browse->close();
         QVERIFY(windows->browse.loaded());
         QVERIFY(windows->main->isVisible());
+        windows->main->close();
+        QTRY_COMPARE(programEnds, 1);
+        QVERIFY(!windows->anyLoaded());
+    }
+
+    // After a long use (a load, the hidden switch, a whole run, a stopped run, the retry run, the
+    // browse window and "Delete Folder" on a subfolder), whatever is loaded but hidden, closing
+    // the last window shown ends the program.
+    void closingTheLastShownWindowAfterALongUseEndsTheProgram()
+    {
+        Folder folder;
+        folder.folder("whole");
+        folder.folder("stopped");
+        folder.folder("sub");
+        for (int i = 0; i < 20; ++i)
+            folder.file("whole/f" + QByteArray::number(i));
+        folder.file("stopped/a", 0444);
+        for (int i = 0; i < 5; ++i)
+            folder.file("stopped/f" + QByteArray::number(i));
+        folder.file(".hidden");
+        const QString startedIn = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.text()));
+        (void)windows->main.show();
+        windows.load(folder);
+        click(windows->main->showHiddenButton);
+        windows.load(folder.at("whole"));
+        windows.runToItsEnd();
+        windows.load(folder.at("stopped"));
+        windows.runToItsEnd();
+        {
+            testing::MessageBoxes boxes;
+            click(windows->main->filesNotDeletedLink);
+            click(windows->troubleshooting->removeOtherFilesButton);
+            QTRY_COMPARE(boxes.seen.size(), 1);
+            QTRY_VERIFY(windows->main->isVisible());
+            click(windows->retry->closeButton);
+        }
+        click(windows->main->browseButton);
+        QTRY_VERIFY(windows->browse->isVisible());
+        QVERIFY(windows->browse->folderList->open(folder.at("sub")).ok());
+        click(windows->browse->okButton);
+        QCOMPARE(windows->main->fileList->path(), folder.at("sub"));
+        {
+            testing::MessageBoxes boxes;
+            click(windows->main->deleteFolderButton);
+            QTRY_COMPARE(boxes.seen.size(), 1);
+            QCOMPARE(boxes.seen[0].text, QStringLiteral("This Folder Has Been Removed"));
+        }
+        QVERIFY(QDir::setCurrent(startedIn));
+        QVERIFY(windows->browse.loaded());
+        QCOMPARE(testing::visibleWindows(), 1);
         windows->main->close();
         QTRY_COMPARE(programEnds, 1);
         QVERIFY(!windows->anyLoaded());
