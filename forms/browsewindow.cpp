@@ -19,7 +19,7 @@ Status BrowseWindow::readLists()
 {
     if (!folderList->path().isEmpty())
         return {}; // read at an earlier browse, and kept
-    driveList->setDrives(worker::run([] { return drives::mountedDrives(); }));
+    driveList->setDrives(worker::run([] { return fs::drives::mountedDrives(); }));
     const QByteArray start = fs::currentFolder();
     driveList->showDriveOf(start);
     if (!folderList->open(start, driveList->drive()).ok())
@@ -54,7 +54,7 @@ void BrowseWindow::onOkClicked()
         [&] {
             return main.loadFolder({
                 [&] { return main.fileList->setPath(folder); },
-                [&] { return main.folderBox->setPath(folder + platform::separator); },
+                [&] { return main.folderBox->setPath(folder + fs::platform::separator); },
             });
         },
     });

@@ -166,7 +166,7 @@ void MainWindow::onLoad()
         return;
     }
     noTrapping({
-        [this] { return fileList->setPath(platform::startFolder()); },
+        [this] { return fileList->setPath(fs::platform::startFolder()); },
         [this] { return writeCountLine(); },
         [this] { return writePathLine(); },
     });

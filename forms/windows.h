@@ -13,7 +13,7 @@
 // Which handler each control event goes to is the set's Routing: app/routing.cpp supplies it at
 // start-up, and the set routes every window as it creates it; nothing else reacts to events. So
 // the dependencies run one way: app/ (start-up, routing) -> forms/ (the windows and this set) ->
-// runtime/ (our form runtime over Qt, and the file system).
+// runtime/ (our form runtime over Qt) -> fs/ (the file system, namespace fs) and resources/.
 
 #include "runtime/desktop.h"
 #include "runtime/windowset.h"

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-namespace runtime::fs {
+namespace fs {
 
 namespace {
 
@@ -205,4 +205,4 @@ void makeSortKey(QByteArrayView name, SortKey &key)
     makeCKey(name, key);
 }
 
-} // namespace runtime::fs
+} // namespace fs

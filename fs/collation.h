@@ -7,7 +7,7 @@
 // locale the program runs in (LC_COLLATE), case-insensitive, runs of digits by their number. Each
 // name is turned once into a key, and comparing two keys byte by byte compares the names. Equal
 // keys mean equal names in that order ("file01" and "File1"); the caller breaks such ties.
-namespace runtime::fs {
+namespace fs {
 
 using SortKey = QVarLengthArray<char, 256>;
 
@@ -17,4 +17,4 @@ using SortKey = QVarLengthArray<char, 256>;
 // would have differed at its end.
 void makeSortKey(QByteArrayView name, SortKey &key);
 
-} // namespace runtime::fs
+} // namespace fs

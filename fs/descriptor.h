@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-namespace runtime::fs {
+namespace fs {
 
 // One open file descriptor, closed when its owner lets it go. It moves and is never copied, so
 // that exactly one owner closes it.
@@ -39,4 +39,4 @@ private:
     int m_fd = -1;
 };
 
-} // namespace runtime::fs
+} // namespace fs

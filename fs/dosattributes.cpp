@@ -24,7 +24,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-namespace runtime::fs {
+namespace fs {
 
 namespace {
 
@@ -45,7 +45,7 @@ std::atomic<std::uint64_t> systemReads{0};
 
 QString operation()
 {
-    return QCoreApplication::translate("runtime::fs", "read attributes");
+    return QCoreApplication::translate("fs", "read attributes");
 }
 
 // The errors that mean the entry has no such value, or the driver offers none, rather than that
@@ -110,8 +110,7 @@ Result<DosAttributes> readXattr(int folderFd, const char *name, const char *attr
         return Status::fromErrno(operation(), errno);
     if (const auto attributes = decode(size < 0 ? QByteArray() : QByteArray(value, qsizetype(size))))
         return *attributes;
-    return Status::fail(operation(),
-                        QCoreApplication::translate("runtime::fs", "the file's attribute value is not understood"));
+    return Status::fail(operation(), QCoreApplication::translate("fs", "the file's attribute value is not understood"));
 }
 
 } // namespace
@@ -320,4 +319,4 @@ Result<DosAttributes> KnownAttributes::attributes(int folderFd, const char *name
     return read;
 }
 
-} // namespace runtime::fs
+} // namespace fs

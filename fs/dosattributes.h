@@ -14,7 +14,7 @@
 // an ioctl on the opened file, the NTFS drivers (the kernel's ntfs3, ntfs-3g over FUSE) and the
 // SMB client through an extended attribute. Which one a folder uses is decided once, from the
 // folder's descriptor, so that a folder on ext4 or tmpfs costs no extra call per entry.
-namespace runtime::fs {
+namespace fs {
 
 struct DosAttributes
 {
@@ -118,4 +118,4 @@ DosAttributes decodeFatAttributes(quint32 word);
 std::optional<DosAttributes> decodeNtfsAttributes(const QByteArray &xattrValue, bool bigEndian);
 std::optional<DosAttributes> decodeCifsAttributes(const QByteArray &xattrValue);
 
-} // namespace runtime::fs
+} // namespace fs

@@ -13,7 +13,7 @@
 
 #include <sys/stat.h>
 
-namespace runtime::drives {
+namespace fs::drives {
 
 namespace {
 
@@ -151,4 +151,4 @@ QByteArray driveOf(const QByteArray &path, const std::vector<Drive> &drives)
     return best;
 }
 
-} // namespace runtime::drives
+} // namespace fs::drives

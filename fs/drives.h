@@ -8,7 +8,7 @@
 // The drives a user would browse: mounted file systems that hold folders of their own (the root
 // file system, a separate /home, removable media, network shares), not the kernel's pseudo file
 // systems.
-namespace runtime::drives {
+namespace fs::drives {
 
 struct Drive
 {
@@ -28,4 +28,4 @@ std::vector<Drive> mountedDrives();
 // The drive whose mount point is the longest leading part of `path`.
 QByteArray driveOf(const QByteArray &path, const std::vector<Drive> &drives);
 
-} // namespace runtime::drives
+} // namespace fs::drives

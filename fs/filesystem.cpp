@@ -21,13 +21,13 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-namespace runtime::fs {
+namespace fs {
 
 namespace {
 
 QString op(const char *what)
 {
-    return QCoreApplication::translate("runtime::fs", what);
+    return QCoreApplication::translate("fs", what);
 }
 
 enum class Kind
@@ -109,12 +109,12 @@ template <class Keep, class Sink> Status readFolder(int folderFd, Keep keep, Sin
 {
     const Descriptor fd(::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0)
-        return Status::fromErrno(op(QT_TRANSLATE_NOOP("runtime::fs", "read folder")), errno);
+        return Status::fromErrno(op(QT_TRANSLATE_NOOP("fs", "read folder")), errno);
     thread_local std::vector<char> batch(256 * 1024);
     for (;;) {
         const long got = ::syscall(SYS_getdents64, fd.get(), batch.data(), batch.size());
         if (got < 0)
-            return Status::fromErrno(op(QT_TRANSLATE_NOOP("runtime::fs", "read folder")), errno);
+            return Status::fromErrno(op(QT_TRANSLATE_NOOP("fs", "read folder")), errno);
         if (got == 0)
             return {};
         for (long at = 0; at < got;) {
@@ -213,41 +213,6 @@ QString Entry::text() const
     return displayName(name);
 }
 
-QByteArray withoutTrailingSeparators(QByteArray path)
-{
-    while (path.size() > 1 && path.endsWith(platform::separator))
-        path.chop(1);
-    return path;
-}
-
-QByteArray currentFolder()
-{
-    QByteArray buffer(PATH_MAX, '\0');
-    if (!::getcwd(buffer.data(), static_cast<size_t>(buffer.size())))
-        return platform::startFolder();
-    buffer.truncate(static_cast<qsizetype>(qstrlen(buffer.constData())));
-    return buffer;
-}
-
-QByteArray joinPath(const QByteArray &folder, const QByteArray &name)
-{
-    if (folder.endsWith(platform::separator))
-        return folder + name;
-    return folder + platform::separator + name;
-}
-
-Result<QByteArray> folderFromText(const QByteArray &typed)
-{
-    if (typed.isEmpty())
-        return Status::refuse(op(QT_TRANSLATE_NOOP("runtime::fs", "find folder")), Refusal::NoFolderNamed);
-    if (typed.contains('\0'))
-        return Status::fromErrno(op(QT_TRANSLATE_NOOP("runtime::fs", "find folder")), EINVAL);
-    QByteArray path = typed;
-    if (!path.startsWith(platform::separator))
-        path = joinPath(currentFolder(), path);
-    return withoutTrailingSeparators(path);
-}
-
 // What the looks at a loaded folder keep from one to the next. The watch is set when the folder is
 // opened, before its first reading, and kept while it is loaded: it holds no descriptor of the
 // folder and nothing of its mount, so the drive can still be unmounted (the watch then reports
@@ -264,7 +229,7 @@ struct OpenFolder::Looks
 
 Result<OpenFolder> OpenFolder::open(const QByteArray &path)
 {
-    const QString operation = op(QT_TRANSLATE_NOOP("runtime::fs", "read folder"));
+    const QString operation = op(QT_TRANSLATE_NOOP("fs", "read folder"));
     auto reached = reachFolder(path, operation);
     if (!reached)
         return reached.status();
@@ -333,7 +298,7 @@ Result<std::shared_ptr<const Descriptor>> OpenFolder::reach(const QString &opera
 
 Status OpenFolder::hold()
 {
-    auto folder = reach(op(QT_TRANSLATE_NOOP("runtime::fs", "read folder")));
+    auto folder = reach(op(QT_TRANSLATE_NOOP("fs", "read folder")));
     if (!folder)
         return folder.status();
     m_held = std::move(folder).value();
@@ -342,18 +307,18 @@ Status OpenFolder::hold()
 
 Status OpenFolder::checkStillAtPath() const
 {
-    const auto folder = reach(op(QT_TRANSLATE_NOOP("runtime::fs", "read folder")));
+    const auto folder = reach(op(QT_TRANSLATE_NOOP("fs", "read folder")));
     return folder ? Status{} : folder.status();
 }
 
 Status OpenFolder::checkReadable() const
 {
-    const auto folder = reach(op(QT_TRANSLATE_NOOP("runtime::fs", "read folder")));
+    const auto folder = reach(op(QT_TRANSLATE_NOOP("fs", "read folder")));
     if (!folder)
         return folder.status();
     const Descriptor again(::openat(folder.value()->get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!again.isOpen())
-        return Status::fromErrno(op(QT_TRANSLATE_NOOP("runtime::fs", "read folder")), errno);
+        return Status::fromErrno(op(QT_TRANSLATE_NOOP("fs", "read folder")), errno);
     return {};
 }
 
@@ -396,7 +361,7 @@ Result<FolderNames> OpenFolder::readFiles(bool includeHidden) const
 Status OpenFolder::readFiles(bool includeHidden, FolderNames &names, KnownAttributes &known) const
 {
     names.clear();
-    const auto folder = reach(op(QT_TRANSLATE_NOOP("runtime::fs", "read folder")));
+    const auto folder = reach(op(QT_TRANSLATE_NOOP("fs", "read folder")));
     if (!folder)
         return folder.status();
     if (m_root)
@@ -598,7 +563,7 @@ bool ownersOnly(int folderFd, uid_t fileOwner)
 
 Status OpenFolder::deleteFile(const QByteArray &name) const
 {
-    const QString operation = op(QT_TRANSLATE_NOOP("runtime::fs", "delete file"));
+    const QString operation = op(QT_TRANSLATE_NOOP("fs", "delete file"));
     if (name.isEmpty() || name == "." || name == ".." || name.contains(platform::separator) || name.contains('\0'))
         return Status::refuse(operation, Refusal::NotAName);
     // Answered before anything is asked of the system, so that no name at the root is ever tried.
@@ -718,7 +683,7 @@ bool holdsOnlyHiddenEntries(int folderFd)
 
 Status OpenFolder::remove() const
 {
-    const QString operation = op(QT_TRANSLATE_NOOP("runtime::fs", "remove folder"));
+    const QString operation = op(QT_TRANSLATE_NOOP("fs", "remove folder"));
     if (!m_loaded)
         return Status::refuse(operation, Refusal::NoFolderLoaded);
     if (m_root)
@@ -786,7 +751,7 @@ Result<std::vector<Entry>> listFiles(const QByteArray &folder, bool includeHidde
 
 Result<std::vector<Entry>> listSubfolders(const QByteArray &folder)
 {
-    const QString operation = op(QT_TRANSLATE_NOOP("runtime::fs", "read folder"));
+    const QString operation = op(QT_TRANSLATE_NOOP("fs", "read folder"));
     const auto reached = reachFolder(folder, operation);
     if (!reached)
         return reached.status();
@@ -805,7 +770,7 @@ Result<std::vector<Entry>> listSubfolders(const QByteArray &folder)
 
 Result<QByteArray> realFolderPath(const QByteArray &path)
 {
-    auto reached = reachFolder(path, op(QT_TRANSLATE_NOOP("runtime::fs", "open folder")));
+    auto reached = reachFolder(path, op(QT_TRANSLATE_NOOP("fs", "open folder")));
     if (!reached)
         return reached.status();
     return std::move(reached).value().path;
@@ -813,9 +778,9 @@ Result<QByteArray> realFolderPath(const QByteArray &path)
 
 bool isReadableFolder(const QByteArray &path)
 {
-    const QString operation = op(QT_TRANSLATE_NOOP("runtime::fs", "read folder"));
+    const QString operation = op(QT_TRANSLATE_NOOP("fs", "read folder"));
     const auto reached = reachFolder(path, operation);
     return reached && openForReading(reached.value(), operation).ok();
 }
 
-} // namespace runtime::fs
+} // namespace fs

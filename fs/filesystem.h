@@ -3,6 +3,7 @@
 #include "fs/descriptor.h"
 #include "fs/dosattributes.h"
 #include "fs/listing.h"
+#include "fs/paths.h"
 #include "fs/status.h"
 
 #include <QByteArray>
@@ -18,7 +19,7 @@
 // The file system as the windows see it, usable without any window. Names and paths are bytes,
 // exactly as the folder holds them: Qt's own directory iterators skip names that are not valid
 // UTF-8, and re-encoding a displayed name can name a different file, so neither is used here.
-namespace runtime::fs {
+namespace fs {
 
 // One listed name, kept as its exact bytes only; what is shown is made from the bytes when it is
 // shown.
@@ -30,14 +31,6 @@ struct Entry
 };
 
 bool isHiddenName(QByteArrayView name);
-
-// The folder a typed path names: surrounding white space is kept, an empty path names nothing, a
-// relative path is taken from the process's current folder, and trailing separators are dropped
-// except at the root. Typed text reaches here as its UTF-8 bytes.
-Result<QByteArray> folderFromText(const QByteArray &typed);
-QByteArray withoutTrailingSeparators(QByteArray path);
-QByteArray currentFolder();
-QByteArray joinPath(const QByteArray &folder, const QByteArray &name);
 
 // The names that one reading of a folder kept, in the order the folder gave them, one after another
 // in one buffer.
@@ -192,4 +185,4 @@ Result<std::vector<Entry>> listSubfolders(const QByteArray &folder);
 Result<QByteArray> realFolderPath(const QByteArray &path);
 bool isReadableFolder(const QByteArray &path);
 
-} // namespace runtime::fs
+} // namespace fs

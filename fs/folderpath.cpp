@@ -1,6 +1,6 @@
 #include "fs/folderpath.h"
 
-#include "fs/filesystem.h"
+#include "fs/paths.h"
 #include "fs/platform.h"
 
 #include <QList>
@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace runtime::fs {
+namespace fs {
 
 namespace {
 
@@ -116,4 +116,4 @@ Result<Descriptor> openForReading(const ReachedFolder &reached, const QString &o
     return folder;
 }
 
-} // namespace runtime::fs
+} // namespace fs

@@ -12,7 +12,7 @@
 // link that another user planted on the way (in a folder that user may write) is not followed, as
 // the kernel's protection of links in shared folders does, but for every folder. What was checked
 // is what is used, so nothing can be put in a name's place between the check and the use.
-namespace runtime::fs {
+namespace fs {
 
 struct ReachedFolder
 {
@@ -28,4 +28,4 @@ Result<ReachedFolder> reachFolder(const QByteArray &path, const QString &operati
 // The reached folder opened for reading its entries.
 Result<Descriptor> openForReading(const ReachedFolder &reached, const QString &operation);
 
-} // namespace runtime::fs
+} // namespace fs

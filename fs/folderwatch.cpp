@@ -16,7 +16,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
-namespace runtime::fs {
+namespace fs {
 
 namespace {
 
@@ -166,4 +166,4 @@ bool FolderWatch::take(std::vector<QByteArray> &names)
     return true;
 }
 
-} // namespace runtime::fs
+} // namespace fs

@@ -16,7 +16,7 @@
 // kernel: a local disk's file system, tmpfs, a FUSE driver of a local block device. A network
 // share's server, or the folder that a FUSE file system such as bindfs or sshfs passes through,
 // can change behind the mount without a report.
-namespace runtime::fs {
+namespace fs {
 
 // Whether what the kernel reports of the open folder is every change made to it, decided from what
 // the system says of its mount (/proc/self/mountinfo's type and source, else statfs):
@@ -46,4 +46,4 @@ private:
     Descriptor m_reports;
 };
 
-} // namespace runtime::fs
+} // namespace fs

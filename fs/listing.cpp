@@ -10,7 +10,7 @@
 #include <cstring>
 #include <limits>
 
-namespace runtime::fs {
+namespace fs {
 
 namespace {
 
@@ -312,7 +312,7 @@ void Listing::Order::shrinkIfWasteful()
         m_places.erase(m_places.begin(), begin());
         m_first = 0;
     }
-    ::runtime::fs::shrinkIfWasteful(m_places);
+    ::fs::shrinkIfWasteful(m_places);
 }
 
 Listing::Reading::Reading(Listing &listing)
@@ -619,4 +619,4 @@ RowChanges Listing::Reading::finishFromNothing()
     return {{RowChange::Inserted, 0, l.size()}};
 }
 
-} // namespace runtime::fs
+} // namespace fs

@@ -15,7 +15,7 @@
 // are sorted and merged in. What a reading does not hold is never listed: the work is reused, never
 // a name. Between readings, single names come and go as the kernel reports them (insert, remove),
 // each at its place in the order.
-namespace runtime::fs {
+namespace fs {
 
 // The shown text of a name, with a visible replacement for what cannot be shown.
 QString displayName(const QByteArray &name);
@@ -173,4 +173,4 @@ private:
     std::size_t m_used = 0;
 };
 
-} // namespace runtime::fs
+} // namespace fs

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace runtime {
+namespace fs {
 
 namespace {
 
@@ -14,56 +14,56 @@ QString words(Refusal refusal)
     case Refusal::None:
         break;
     case Refusal::Hidden:
-        return QCoreApplication::translate("runtime::Failure", "the file is hidden");
+        return QCoreApplication::translate("fs::Failure", "the file is hidden");
     case Refusal::SystemFile:
-        return QCoreApplication::translate("runtime::Failure", "the file is a system file");
+        return QCoreApplication::translate("fs::Failure", "the file is a system file");
     case Refusal::SpecialFile:
-        return QCoreApplication::translate("runtime::Failure", "it is a special file (FIFO, socket or device)");
+        return QCoreApplication::translate("fs::Failure", "it is a special file (FIFO, socket or device)");
     case Refusal::HiddenAttribute:
-        return QCoreApplication::translate("runtime::Failure", "the file has the hidden attribute");
+        return QCoreApplication::translate("fs::Failure", "the file has the hidden attribute");
     case Refusal::SystemAttribute:
-        return QCoreApplication::translate("runtime::Failure", "the file has the system attribute");
+        return QCoreApplication::translate("fs::Failure", "the file has the system attribute");
     case Refusal::ReadOnlyAttribute:
-        return QCoreApplication::translate("runtime::Failure", "the file has the read-only attribute");
+        return QCoreApplication::translate("fs::Failure", "the file has the read-only attribute");
     case Refusal::ReadOnly:
-        return QCoreApplication::translate("runtime::Failure", "the file is read-only");
+        return QCoreApplication::translate("fs::Failure", "the file is read-only");
     case Refusal::Immutable:
-        return QCoreApplication::translate("runtime::Failure", "the file is immutable");
+        return QCoreApplication::translate("fs::Failure", "the file is immutable");
     case Refusal::AppendOnly:
-        return QCoreApplication::translate("runtime::Failure", "the file is append-only");
+        return QCoreApplication::translate("fs::Failure", "the file is append-only");
     case Refusal::IsFolder:
-        return QCoreApplication::translate("runtime::Failure", "it is a folder");
+        return QCoreApplication::translate("fs::Failure", "it is a folder");
     case Refusal::FolderNotWritable:
-        return QCoreApplication::translate("runtime::Failure", "the folder may not be written by this user");
+        return QCoreApplication::translate("fs::Failure", "the folder may not be written by this user");
     case Refusal::FolderImmutable:
-        return QCoreApplication::translate("runtime::Failure", "the folder is immutable");
+        return QCoreApplication::translate("fs::Failure", "the folder is immutable");
     case Refusal::ReadOnlyFileSystem:
-        return QCoreApplication::translate("runtime::Failure", "the file system is read-only");
+        return QCoreApplication::translate("fs::Failure", "the file system is read-only");
     case Refusal::NoLongerAtPath:
-        return QCoreApplication::translate("runtime::Failure", "the folder is no longer at its path");
+        return QCoreApplication::translate("fs::Failure", "the folder is no longer at its path");
     case Refusal::NotAName:
-        return QCoreApplication::translate("runtime::Failure", "there is no file to delete");
+        return QCoreApplication::translate("fs::Failure", "there is no file to delete");
     case Refusal::NoFolderNamed:
-        return QCoreApplication::translate("runtime::Failure", "no folder is named");
+        return QCoreApplication::translate("fs::Failure", "no folder is named");
     case Refusal::NoFolderLoaded:
-        return QCoreApplication::translate("runtime::Failure", "no folder is loaded");
+        return QCoreApplication::translate("fs::Failure", "no folder is loaded");
     case Refusal::HoldsHiddenFiles:
-        return QCoreApplication::translate("runtime::Failure", "the folder still holds hidden files");
+        return QCoreApplication::translate("fs::Failure", "the folder still holds hidden files");
     case Refusal::MountPoint:
-        return QCoreApplication::translate("runtime::Failure", "the folder is a mount point in use");
+        return QCoreApplication::translate("fs::Failure", "the folder is a mount point in use");
     case Refusal::LinkOfAnotherUser:
-        return QCoreApplication::translate("runtime::Failure", "the path passes through a link owned by another user");
+        return QCoreApplication::translate("fs::Failure", "the path passes through a link owned by another user");
     case Refusal::OwnersOnlyFolder:
-        return QCoreApplication::translate("runtime::Failure", "the folder lets only a file's owner delete it");
+        return QCoreApplication::translate("fs::Failure", "the folder lets only a file's owner delete it");
     case Refusal::ChangedBeforeDelete:
-        return QCoreApplication::translate("runtime::Failure",
+        return QCoreApplication::translate("fs::Failure",
                                            "something else took its place as it was about to be deleted");
     case Refusal::ReplacedAtDelete:
-        return QCoreApplication::translate("runtime::Failure",
+        return QCoreApplication::translate("fs::Failure",
                                            "something else took its place at the moment of its delete and was "
                                            "deleted instead; the file is still there");
     case Refusal::ReplacedAtRemoval:
-        return QCoreApplication::translate("runtime::Failure",
+        return QCoreApplication::translate("fs::Failure",
                                            "another folder took its place at the moment of its removal and was "
                                            "removed instead; this folder is still there");
     }
@@ -76,32 +76,32 @@ QString words(int error)
 {
     switch (error) {
     case ENOENT:
-        return QCoreApplication::translate("runtime::Failure", "it does not exist");
+        return QCoreApplication::translate("fs::Failure", "it does not exist");
     case ENOTDIR:
-        return QCoreApplication::translate("runtime::Failure", "it is not a folder");
+        return QCoreApplication::translate("fs::Failure", "it is not a folder");
     case EACCES:
-        return QCoreApplication::translate("runtime::Failure", "permission denied");
+        return QCoreApplication::translate("fs::Failure", "permission denied");
     case EPERM:
-        return QCoreApplication::translate("runtime::Failure", "the system does not permit it");
+        return QCoreApplication::translate("fs::Failure", "the system does not permit it");
     case ENAMETOOLONG:
-        return QCoreApplication::translate("runtime::Failure", "the path is too long");
+        return QCoreApplication::translate("fs::Failure", "the path is too long");
     case ELOOP:
-        return QCoreApplication::translate("runtime::Failure", "the path has too many links");
+        return QCoreApplication::translate("fs::Failure", "the path has too many links");
     case EROFS:
-        return QCoreApplication::translate("runtime::Failure", "the file system is read-only");
+        return QCoreApplication::translate("fs::Failure", "the file system is read-only");
     case EBUSY:
-        return QCoreApplication::translate("runtime::Failure", "it is in use");
+        return QCoreApplication::translate("fs::Failure", "it is in use");
     case ENOTEMPTY:
     case EEXIST:
-        return QCoreApplication::translate("runtime::Failure", "the folder is not empty");
+        return QCoreApplication::translate("fs::Failure", "the folder is not empty");
     case EISDIR:
-        return QCoreApplication::translate("runtime::Failure", "it is a folder");
+        return QCoreApplication::translate("fs::Failure", "it is a folder");
     case EIO:
-        return QCoreApplication::translate("runtime::Failure", "the device reported an input/output error");
+        return QCoreApplication::translate("fs::Failure", "the device reported an input/output error");
     case ENOTCONN:
     case ETIMEDOUT:
     case EHOSTDOWN:
-        return QCoreApplication::translate("runtime::Failure", "the file system is not reachable");
+        return QCoreApplication::translate("fs::Failure", "the file system is not reachable");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -117,7 +117,7 @@ QString Failure::reason() const
         return words(refusal);
     if (error != 0)
         return words(error);
-    return QCoreApplication::translate("runtime::Failure", "unknown error");
+    return QCoreApplication::translate("fs::Failure", "unknown error");
 }
 
 bool Failure::concernsFolder() const
@@ -135,4 +135,4 @@ bool Failure::concernsFolder() const
     }
 }
 
-} // namespace runtime
+} // namespace fs

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-namespace runtime {
+namespace fs {
 
 // Why the file system would not do what was asked, where the program itself decided or where the
 // system's own error number says too little; each is said in words by Failure::reason().
@@ -93,4 +93,4 @@ private:
     Status m_status;
 };
 
-} // namespace runtime
+} // namespace fs

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/status.h"
+#include "runtime/status.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -11,9 +11,9 @@ namespace {
 
 void showUntrapped(const Failure &failure)
 {
-    (void)messageBox(QCoreApplication::translate("runtime::Failure", "The program could not %1.\n\n%2")
+    (void)messageBox(QCoreApplication::translate("fs::Failure", "The program could not %1.\n\n%2")
                          .arg(failure.operation, failure.reason()),
-                     QCoreApplication::translate("runtime::Failure", "Error"), MessageIcon::Critical);
+                     QCoreApplication::translate("fs::Failure", "Error"), MessageIcon::Critical);
 }
 
 UntrappedReporter &reporter()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fs/filesystem.h"
-#include "fs/status.h"
+#include "runtime/status.h"
 
 #include <QAbstractScrollArea>
 #include <QStaticText>

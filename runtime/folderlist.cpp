@@ -45,7 +45,7 @@ FolderList::FolderList(QWidget *parent) : QTreeWidget(parent)
 Status FolderList::open(const QByteArray &folder)
 {
     const QByteArray path = fs::withoutTrailingSeparators(folder);
-    return open(path, drives::driveOf(path, worker::run([] { return drives::mountedDrives(); })));
+    return open(path, fs::drives::driveOf(path, worker::run([] { return fs::drives::mountedDrives(); })));
 }
 
 Status FolderList::open(const QByteArray &folder, const QByteArray &drive)
@@ -56,16 +56,17 @@ Status FolderList::open(const QByteArray &folder, const QByteArray &drive)
         return real.status();
     const QByteArray &path = real.value();
     const bool onDrive =
-        path == drive || drive == platform::startFolder() || path.startsWith(drive + platform::separator);
+        path == drive || drive == fs::platform::startFolder() || path.startsWith(drive + fs::platform::separator);
     const QByteArray root =
-        onDrive ? drive : drives::driveOf(path, worker::run([] { return drives::mountedDrives(); }));
+        onDrive ? drive : fs::drives::driveOf(path, worker::run([] { return fs::drives::mountedDrives(); }));
     const auto subfolders = worker::run([&] { return fs::listSubfolders(path); });
 
     // The chain from the root down to the folder, one item per folder, each a child of the one above.
     QList<QByteArray> chain{root};
     if (path != root) {
-        const QByteArray below = root.endsWith(platform::separator) ? path.mid(root.size()) : path.mid(root.size() + 1);
-        for (const QByteArray &name : below.split(platform::separator))
+        const QByteArray below =
+            root.endsWith(fs::platform::separator) ? path.mid(root.size()) : path.mid(root.size() + 1);
+        for (const QByteArray &name : below.split(fs::platform::separator))
             chain.append(fs::joinPath(chain.last(), name));
     }
 
@@ -82,8 +83,8 @@ Status FolderList::open(const QByteArray &folder, const QByteArray &drive)
     };
     QTreeWidgetItem *parent = nullptr;
     for (const QByteArray &link : chain) {
-        const QString text =
-            link == root ? fs::displayName(root) : fs::displayName(link.mid(link.lastIndexOf(platform::separator) + 1));
+        const QString text = link == root ? fs::displayName(root)
+                                          : fs::displayName(link.mid(link.lastIndexOf(fs::platform::separator) + 1));
         auto *item = parent ? new QTreeWidgetItem(parent, {text}) : new QTreeWidgetItem(this, {text});
         item->setIcon(0, openIcon);
         item->setData(0, PathRole, link);
@@ -151,13 +152,13 @@ DriveList::DriveList(QWidget *parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, [this] { Q_EMIT changed(); });
 }
 
-void DriveList::setDrives(const std::vector<drives::Drive> &drives)
+void DriveList::setDrives(const std::vector<fs::drives::Drive> &drives)
 {
     const QSignalBlocker blocker(this);
     m_drives = drives;
     clear();
     const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
-    for (const drives::Drive &drive : m_drives)
+    for (const fs::drives::Drive &drive : m_drives)
         addItem(icon, drive.text());
 }
 
@@ -165,13 +166,13 @@ QByteArray DriveList::drive() const
 {
     const int index = currentIndex();
     if (index < 0 || index >= int(m_drives.size()))
-        return platform::startFolder();
+        return fs::platform::startFolder();
     return m_drives[std::size_t(index)].mountPoint;
 }
 
 void DriveList::showDriveOf(const QByteArray &path)
 {
-    const QByteArray root = drives::driveOf(path, m_drives);
+    const QByteArray root = fs::drives::driveOf(path, m_drives);
     for (std::size_t i = 0; i < m_drives.size(); ++i) {
         if (m_drives[i].mountPoint == root) {
             const QSignalBlocker blocker(this);

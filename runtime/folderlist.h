@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fs/drives.h"
-#include "fs/status.h"
+#include "runtime/status.h"
 
 #include <QComboBox>
 #include <QTreeWidget>
@@ -53,17 +53,17 @@ class DriveList : public QComboBox
 public:
     explicit DriveList(QWidget *parent);
 
-    void setDrives(const std::vector<drives::Drive> &drives);
+    void setDrives(const std::vector<fs::drives::Drive> &drives);
     QByteArray drive() const;
     // Chooses the drive that holds `path` without signalling a change.
     void showDriveOf(const QByteArray &path);
-    const std::vector<drives::Drive> &drives() const { return m_drives; }
+    const std::vector<fs::drives::Drive> &drives() const { return m_drives; }
 
 Q_SIGNALS:
     void changed();
 
 private:
-    std::vector<drives::Drive> m_drives;
+    std::vector<fs::drives::Drive> m_drives;
 };
 
 } // namespace runtime

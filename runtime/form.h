@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fs/status.h"
 #include "runtime/controls.h"
 #include "runtime/layout.h"
+#include "runtime/status.h"
 
 #include <QElapsedTimer>
 #include <QIcon>

@@ -75,7 +75,7 @@ private Q_SLOTS:
         QTreeWidgetItem *opened = f.folderList->currentItem();
         QCOMPARE(opened->text(0), QFileInfo(folder.text()).fileName());
         QCOMPARE(opened->childCount(), 4);
-        QCOMPARE(f.driveList->drive(), runtime::drives::driveOf(folder.path(), f.driveList->drives()));
+        QCOMPARE(f.driveList->drive(), fs::drives::driveOf(folder.path(), f.driveList->drives()));
         QCOMPARE(f.focusWidget(), f.driveList);
         QCOMPARE(f.banner->caption(), QStringLiteral("Moravin"));
         QVERIFY(f.banner->font().bold());
@@ -333,14 +333,14 @@ private Q_SLOTS:
                                      "29 22 0:40 / /mnt/share rw - nfs4 server:/export rw\n"
                                      "30 22 8:1 /etc/hosts /etc/hosts rw - ext4 /dev/sda1 rw\n"
                                      "31 22 0:9 / /dev rw - devtmpfs udev rw\n";
-        const auto drives = runtime::drives::parseMountInfo(
+        const auto drives = fs::drives::parseMountInfo(
             mountInfo, [](const QByteArray &path) { return path != QByteArray("/etc/hosts"); });
         QList<QByteArray> points;
         for (const auto &drive : drives)
             points.append(drive.mountPoint);
         QCOMPARE(points, (QList<QByteArray>{"/", "/home", "/media/usb stick", "/mnt/share"}));
-        QCOMPARE(runtime::drives::driveOf("/home/user/x", drives), QByteArray("/home"));
-        QCOMPARE(runtime::drives::driveOf("/homework", drives), QByteArray("/"));
+        QCOMPARE(fs::drives::driveOf("/home/user/x", drives), QByteArray("/home"));
+        QCOMPARE(fs::drives::driveOf("/homework", drives), QByteArray("/"));
     }
 };
 

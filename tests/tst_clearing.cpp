@@ -214,7 +214,7 @@ private Q_SLOTS:
             }
             ::closedir(dir);
             std::sort(names.begin(), names.end(),
-                      [](const QByteArray &a, const QByteArray &b) { return runtime::fs::listedBefore(a, b); });
+                      [](const QByteArray &a, const QByteArray &b) { return fs::listedBefore(a, b); });
             return names;
         };
         const std::vector<std::function<void()>> behind{

@@ -21,7 +21,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
-using namespace runtime;
+using namespace fs;
 using testing::Folder;
 using testing::NtfsVolume;
 

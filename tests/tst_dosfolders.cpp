@@ -27,9 +27,9 @@ class DosFoldersTest : public QObject
     // The attributes read by one tick.
     quint64 readsOfOneTick()
     {
-        const quint64 before = runtime::fs::dosAttributeReads();
+        const quint64 before = fs::dosAttributeReads();
         mainWindow().onTimer();
-        return runtime::fs::dosAttributeReads() - before;
+        return fs::dosAttributeReads() - before;
     }
     QStringList listed()
     {

@@ -21,7 +21,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 
-using namespace runtime;
+using namespace fs;
 using testing::Folder;
 using testing::runAsNobody;
 

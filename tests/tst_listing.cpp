@@ -15,7 +15,7 @@
 
 #include <dirent.h>
 
-using namespace runtime;
+using namespace fs;
 using testing::Folder;
 
 namespace {

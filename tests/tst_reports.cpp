@@ -21,7 +21,6 @@
 using namespace forms;
 using testing::click;
 using testing::Folder;
-namespace fs = runtime::fs;
 
 // A run keeps its list from what the kernel reports of the folder: after every tick the list is
 // what a fresh reading would give, whatever else changes the folder meanwhile.

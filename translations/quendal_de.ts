@@ -301,7 +301,7 @@ Das Programm konnte nicht %1: %2</translation>
     </message>
 </context>
 <context>
-    <name>runtime::Failure</name>
+    <name>fs::Failure</name>
     <message>
         <source>the file is hidden</source>
         <translation>die Datei ist versteckt</translation>
@@ -490,7 +490,7 @@ Das Programm konnte nicht %1: %2</translation>
     </message>
 </context>
 <context>
-    <name>runtime::fs</name>
+    <name>fs</name>
     <message>
         <source>read attributes</source>
         <translation>die Attribute lesen</translation>
