@@ -47,15 +47,28 @@ void Label::setAutoSize(bool on)
 {
     m_autoSize = on;
     if (on)
-        resize(sizeHint());
+        fitCaption();
 }
 
 Status Label::setCaption(const QString &caption)
 {
     setText(caption);
     if (m_autoSize)
-        resize(sizeHint());
+        fitCaption();
     return {};
+}
+
+// Laying a caption out to size the label costs several times what measuring its advance does, and
+// the count line takes a new caption at every tick of a run: it is laid out again only where the
+// advance, and so the laid-out width, changes.
+void Label::fitCaption()
+{
+    const int advance = fontMetrics().horizontalAdvance(text());
+    const QString font = this->font().key();
+    if (advance == m_fitted.advance && font == m_fitted.font && size() == m_fitted.size)
+        return;
+    resize(sizeHint());
+    m_fitted = {advance, font, size()};
 }
 
 Status Label::setNote(const QString &note)
@@ -348,8 +361,15 @@ void ProgressBar::display()
 {
     // A maximum of 0 would turn Qt's bar into a busy indicator; an empty bar says the truth.
     const int maximum = std::max(1, static_cast<int>(std::lround(m_maximum)));
+    const int value = m_maximum > 0.0f ? static_cast<int>(std::lround(m_value)) : 0;
+    if (maximum == this->maximum() && value == this->value())
+        return;
+    // Qt's bar draws itself at once whenever its value moves it by a pixel, which a run does at
+    // every few ticks; it is drawn with the rest of the window at the next frame instead.
+    setUpdatesEnabled(false);
     setRange(0, maximum);
-    setValue(m_maximum > 0.0f ? static_cast<int>(std::lround(m_value)) : 0);
+    setValue(value);
+    setUpdatesEnabled(true);
 }
 
 } // namespace runtime

@@ -50,8 +50,15 @@ private:
         qreal width;
     };
     void layOut(QTextLayout &layout) const;
+    void fitCaption();
 
     bool m_autoSize = false;
+    struct Fitted
+    {
+        int advance = -1;
+        QString font;
+        QSize size;
+    } m_fitted;
     std::optional<Widened> m_widened;
 };
 

@@ -87,8 +87,19 @@ void FocusMark::paintEvent(QPaintEvent *)
     // Styles draw a focus rectangle only once the keyboard has moved the focus; this mark is there
     // from the moment a window opens, on whichever control has the focus.
     option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
-    QPainter painter(this);
-    m_control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, m_control);
+    // Drawn once for its look and copied after: the style strokes a rounded rectangle, and the
+    // mark over a file list is drawn again at every frame of a run.
+    const Look look{m_control->style(), size(), option.state, option.palette.cacheKey(), option.backgroundColor.rgba(),
+                    devicePixelRatioF()};
+    if (!(look == m_look)) {
+        m_drawn = QImage(size() * look.ratio, QImage::Format_ARGB32_Premultiplied);
+        m_drawn.setDevicePixelRatio(look.ratio);
+        m_drawn.fill(Qt::transparent);
+        QPainter painter(&m_drawn);
+        m_control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, m_control);
+        m_look = look;
+    }
+    QPainter(this).drawImage(0, 0, m_drawn);
 }
 
 } // namespace runtime

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
+#include <QStyle>
 #include <QWidget>
 
 namespace runtime {
@@ -26,6 +28,18 @@ private:
     void place();
 
     QPointer<QWidget> m_control;
+    struct Look
+    {
+        const QStyle *style = nullptr;
+        QSize size;
+        QStyle::State state;
+        qint64 palette = 0;
+        QRgb background = 0;
+        qreal ratio = 0;
+        bool operator==(const Look &) const = default;
+    };
+    Look m_look;
+    QImage m_drawn;
 };
 
 } // namespace runtime
