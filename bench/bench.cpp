@@ -137,6 +137,8 @@ struct Ticks
     double loadSeconds = 0; // "Load Folder" pressed to the list shown
     long loadPeakKb = 0;    // the resident set's peak while loading
     bool endedByItself = false;
+    int slowTicks = 0;      // ticks that came more than 2 ms after the one before
+    double slowSeconds = 0; // the time between those and the ticks before them
     double busyMs() const { return ticks ? busySeconds / ticks * 1e3 : 0; }
     double meanMs() const { return ticks ? seconds / ticks * 1e3 : 0; }
     double firstMs() const { return firstTicks ? firstSeconds / firstTicks * 1e3 : 0; }
@@ -298,7 +300,14 @@ Ticks programRunIn(const QString &path, int count, int limit, bool clear = true)
         Clock::time_point start;
         bool aborted = false;
         // Connected after the window's own handler: it runs at the end of each tick.
+        Clock::time_point last;
         QObject::connect(form.clearingTimer, &runtime::Timer::timer, &form, [&] {
+            const auto now = Clock::now();
+            if (run.ticks > 0 && now - last > std::chrono::milliseconds(2)) {
+                ++run.slowTicks;
+                run.slowSeconds += std::chrono::duration<double>(now - last).count();
+            }
+            last = now;
             reused += double(form.fileList->listing().reusedRows());
             listed += double(form.fileList->count());
             if (++run.ticks == firstTicks) {
@@ -344,20 +353,45 @@ Ticks programRun(int count, Names kind, int limit)
     return run;
 }
 
-double tickCeiling()
+struct Ceiling
+{
+    double ticksPerSecond = 0;
+    int slowTicks = 0;    // ticks that came more than 2 ms after the one before
+    double slowShare = 0; // the share of the time in those gaps
+};
+
+Ceiling measuredCeiling()
 {
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(1);
     long ticks = 0;
-    QObject::connect(&timer, &QTimer::timeout, &timer, [&] { ++ticks; });
+    Ceiling ceiling;
+    double slowSeconds = 0;
+    Clock::time_point last;
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        const auto now = Clock::now();
+        if (ticks > 0 && now - last > std::chrono::milliseconds(2)) {
+            ++ceiling.slowTicks;
+            slowSeconds += std::chrono::duration<double>(now - last).count();
+        }
+        last = now;
+        ++ticks;
+    });
     QElapsedTimer clock;
     timer.start();
     clock.start();
     while (clock.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     timer.stop();
-    return double(ticks) * 1000.0 / double(clock.elapsed());
+    ceiling.ticksPerSecond = double(ticks) * 1000.0 / double(clock.elapsed());
+    ceiling.slowShare = slowSeconds * 1000.0 / double(clock.elapsed());
+    return ceiling;
+}
+
+double tickCeiling()
+{
+    return measuredCeiling().ticksPerSecond;
 }
 
 template <class T, class Key> T medianBy(std::vector<T> runs, Key key)
@@ -558,10 +592,11 @@ void localTable(const Options &options, double ceiling)
         "| names | files | ticks | mean tick (ms) | floor (ms) | tick / floor | first-20 tick (ms) | floor "
         "first 20 (ms) | first 20 / floor | processor per tick (ms) | raw read (ms) | tick / raw read | deleted/s | "
         "rate / ceiling | "
-        "rows reused per tick | loaded (MB) | list (MB) | peak above loaded (MB) |\n");
+        "rows reused per tick | loaded (MB) | list (MB) | peak above loaded (MB) | ticks after a gap over 2 ms | "
+        "share of the time in those gaps |\n");
     std::printf(
         "| --- | ---: | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: "
-        "| ---: | ---: | ---: |\n");
+        "| ---: | ---: | ---: | ---: | ---: |\n");
     std::fflush(stdout);
     for (const int n : options.sizes) {
         for (const Names kind : kindsFor(n)) {
@@ -581,10 +616,11 @@ void localTable(const Options &options, double ceiling)
             const std::string ticks = whole ? "whole run" : "first " + std::to_string(options.ticks);
             std::printf(
                 "| %s | %d | %s | %.3f | %.3f | %.2f | %.3f | %.3f | %.2f | %.3f | %.3f | %.2f | %.0f | %.2f | %.2f | "
-                "%.1f | %.2f | %.1f |\n",
+                "%.1f | %.2f | %.1f | %d | %.3f |\n",
                 label(kind), n, ticks.c_str(), mean, floor, mean / floor, first, floorFirst, first / floorFirst,
                 medianOf(ours, busyOf), raw, mean / raw, rate, rate / ceiling, medianOf(ours, reusedOf),
-                megabytes(run.loadedKb), run.listMb, megabytes(run.peakKb - run.loadedKb));
+                megabytes(run.loadedKb), run.listMb, megabytes(run.peakKb - run.loadedKb), run.slowTicks,
+                run.seconds > 0 ? run.slowSeconds / run.seconds : 0);
             std::fflush(stdout);
         }
     }
@@ -975,7 +1011,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     if (options.mode == "load")
         return loadTable(options);
-    const double ceiling = tickCeiling();
+    const Ceiling measured = measuredCeiling();
+    const double ceiling = measured.ticksPerSecond;
     if (options.mode == "whole" || options.mode == "million") {
         std::printf("platform %s; tick ceiling %.0f ticks/s (empty 1 ms timer)\n", options.platform.constData(),
                     ceiling);
@@ -995,6 +1032,8 @@ int main(int argc, char **argv)
                 "above 10000 files, median; load average %s\n\n",
                 options.platform.constData(), ceiling, options.wholeUpTo, options.ticks, options.repeats,
                 options.largeRepeats, loadAverage().c_str());
+    std::printf("the ceiling's 2 s: %d ticks after a gap over 2 ms, %.3f of the time in those gaps\n\n",
+                measured.slowTicks, measured.slowShare);
     localTable(options, ceiling);
     workerCost(options);
     // Asked last: the first windows shown bring up the platform's accessibility bridge.
