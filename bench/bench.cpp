@@ -29,6 +29,8 @@
 //     bench --whole [--sizes 1000,10000,50000,200000] [--repeats 3] [--floor-whole-up-to 10000]
 //     bench --million [--sizes 1000000] [--ticks 2000] [--repeats 3]
 //     bench --load [--sizes 1000] [--repeats 5]
+// --inline makes the worker's requests on the windows' thread throughout, to see what the hand-off
+// between the two threads costs.
 // bench/on-xcb runs it on a private X server with accessibility on.
 #include "app/routing.h"
 #include "forms/mainwindow.h"
@@ -488,6 +490,7 @@ struct Options
     QByteArray mount;           // a kind of disk image, or none
     QByteArray mode;            // whole, million, load, or the main table
     int floorWholeUpTo = 10000; // --whole: above it the floor's run is integrated from samples
+    bool inlineWorker = false;  // --inline: the worker's requests made on the windows' thread throughout
     bool sizesGiven = false, ticksGiven = false, repeatsGiven = false;
 };
 
@@ -496,6 +499,10 @@ Options parse(int argc, char **argv)
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--inline") {
+            options.inlineWorker = true;
+            continue;
+        }
         if (flag == "--whole" || flag == "--million" || flag == "--load") {
             options.mode = QByteArray(argv[i] + 2);
             continue;
@@ -1009,6 +1016,10 @@ int main(int argc, char **argv)
     // The start-up children inherit the platform.
     qputenv("QT_QPA_PLATFORM", options.platform);
     QApplication application(argc, argv);
+    if (options.inlineWorker) {
+        runtime::worker::setInline(true);
+        std::printf("the worker's requests made on the windows' thread throughout\n");
+    }
     if (options.mode == "load")
         return loadTable(options);
     const Ceiling measured = measuredCeiling();
