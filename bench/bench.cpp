@@ -11,12 +11,26 @@
 // the worker's requests made on the windows' thread), and the program's start-up to its first
 // drawn window against a minimal Qt Widgets program.
 //
-// With --mount it makes a small disk image of that kind, mounts it under /tmp and runs the program
+// With --mount it makes a small disk image of that kind (or, for bindfs, a view of a source folder
+// through which changes behind the mount are possible), mounts it under /tmp and runs the program
 // and the floor in turn on the same mount instead.
+//
+// The other modes, each on its own:
+//   --whole: whole runs beside `find DIR -mindepth 1 -delete` and the floor's whole run, on fresh
+//     folders of the same names; the program's run is timed from "Load Folder" to the run's own end.
+//   --million: at 1,000,000 files, "Load Folder" against `ls -f` and `ls`, the resident memory,
+//     and the first 2,000 ticks.
+//   --load: 1,000-file runs under a `stress-ng --cpu` on every core, in turns with the tick ceiling
+//     measured under the same load.
 //
 //     bench [--sizes 100,1000,...] [--whole-up-to 10000] [--ticks 200] [--repeats 3]
 //           [--worker-runs 5] [--startup-runs 41] [--platform offscreen|xcb]
-//     bench --mount ntfs-3g|fusefat|exfat-fuse [--sizes 1000,5000] [--ticks 200] [--repeats 5]
+//     bench --mount ntfs-3g|fusefat|exfat-fuse|bindfs [--sizes 1000,5000] [--ticks 200] [--repeats 5]
+//     bench --whole [--sizes 1000,10000,50000,200000] [--repeats 3] [--floor-whole-up-to 10000]
+//     bench --million [--sizes 1000000] [--ticks 2000] [--repeats 3]
+//     bench --load [--sizes 1000] [--repeats 5]
+// --inline makes the worker's requests on the windows' thread throughout, to see what the hand-off
+// between the two threads costs.
 // bench/on-xcb runs it on a private X server with accessibility on.
 #include "app/routing.h"
 #include "forms/mainwindow.h"
@@ -30,10 +44,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -41,6 +58,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <locale.h>
 #include <malloc.h>
 #include <sys/mount.h>
 #include <sys/syscall.h>
@@ -118,6 +136,11 @@ struct Ticks
     double listMb = 0;      // what the loaded list holds
     double busySeconds = 0; // the windows' thread not waiting for events
     double reusedShare = 0; // rows a tick kept in their order, as a share of the rows listed
+    double loadSeconds = 0; // "Load Folder" pressed to the list shown
+    long loadPeakKb = 0;    // the resident set's peak while loading
+    bool endedByItself = false;
+    int slowTicks = 0;      // ticks that came more than 2 ms after the one before
+    double slowSeconds = 0; // the time between those and the ticks before them
     double busyMs() const { return ticks ? busySeconds / ticks * 1e3 : 0; }
     double meanMs() const { return ticks ? seconds / ticks * 1e3 : 0; }
     double firstMs() const { return firstTicks ? firstSeconds / firstTicks * 1e3 : 0; }
@@ -215,7 +238,7 @@ template <class Tick> Ticks posixRun(int count, Names kind, int limit, Tick tick
     const std::string path = folder.toStdString();
     Ticks run;
     const auto start = Clock::now();
-    for (bool more = true; more && run.ticks < limit;) {
+    for (bool more = true; more && (limit <= 0 || run.ticks < limit);) {
         more = tick(path);
         if (++run.ticks == firstTicks) {
             run.firstSeconds = secondsSince(start);
@@ -224,6 +247,7 @@ template <class Tick> Ticks posixRun(int count, Names kind, int limit, Tick tick
     }
     run.seconds = secondsSince(start);
     run.busySeconds = run.seconds;
+    run.endedByItself = limit <= 0 || run.ticks < limit;
     emptyFolder(folder);
     if (run.firstTicks == 0) {
         run.firstSeconds = run.seconds;
@@ -251,35 +275,51 @@ double processorSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-Ticks programRun(int count, Names kind, int limit)
+// The real main window on a folder that is there: "Load Folder", then, unless `clear` is false,
+// "Clear Folder" and the timer, for `limit` ticks or, with a limit of 0, until the run ends by itself.
+Ticks programRunIn(const QString &path, int count, int limit, bool clear = true)
 {
-    QTemporaryDir dir(runFolderTemplate(mountParent));
-    const QByteArray folder = QFile::encodeName(dir.path());
-    makeFiles(folder, count, kind);
     Ticks run;
     double reused = 0, listed = 0;
-    {
-        forms::Windows windows(app::routing());
-        windows.setProgramEnd([] {});
-        (void)windows.main.show();
-        forms::MainWindow &form = windows.main.touch();
-        (void)form.folderBox->setText(dir.path());
-        form.loadButton->click();
-        QCoreApplication::processEvents();
-        run.listMb = double(form.fileList->listing().memoryUse()) / (1024.0 * 1024.0);
-        run.loadedKb = resetPeak();
+    forms::Windows windows(app::routing());
+    windows.setProgramEnd([] {});
+    (void)windows.main.show();
+    forms::MainWindow &form = windows.main.touch();
+    (void)form.folderBox->setText(path);
+    QCoreApplication::processEvents();
+    (void)resetPeak();
+    const auto loadStart = Clock::now();
+    form.loadButton->click(); // returns once the listing is in the list
+    QCoreApplication::processEvents();
+    run.loadSeconds = secondsSince(loadStart);
+    run.loadPeakKb = statusKilobytes("VmHWM");
+    run.listMb = double(form.fileList->listing().memoryUse()) / (1024.0 * 1024.0);
+    if (form.fileList->count() != count)
+        std::printf("(%d files: %d listed after the load)\n", count, form.fileList->count());
+    run.loadedKb = resetPeak();
 
+    if (clear) {
         Clock::time_point start;
+        bool aborted = false;
         // Connected after the window's own handler: it runs at the end of each tick.
+        Clock::time_point last;
         QObject::connect(form.clearingTimer, &runtime::Timer::timer, &form, [&] {
+            const auto now = Clock::now();
+            if (run.ticks > 0 && now - last > std::chrono::milliseconds(2)) {
+                ++run.slowTicks;
+                run.slowSeconds += std::chrono::duration<double>(now - last).count();
+            }
+            last = now;
             reused += double(form.fileList->listing().reusedRows());
             listed += double(form.fileList->count());
             if (++run.ticks == firstTicks) {
                 run.firstSeconds = secondsSince(start);
                 run.firstTicks = firstTicks;
             }
-            if (run.ticks == limit)
+            if (run.ticks == limit) {
+                aborted = true;
                 form.abortButton->click();
+            }
         });
         const double processorAtStart = processorSeconds();
         start = Clock::now();
@@ -290,34 +330,70 @@ Ticks programRun(int count, Names kind, int limit)
         run.busySeconds = processorSeconds() - processorAtStart;
         run.reusedShare = listed > 0 ? reused / listed : 0;
         run.peakKb = statusKilobytes("VmHWM");
+        run.endedByItself = !aborted;
         if (run.firstTicks == 0) {
             run.firstSeconds = run.seconds;
             run.firstTicks = run.ticks;
         }
         const int deleted = count - form.fileList->count();
-        if (deleted != std::min(count, run.ticks))
-            std::printf("(%s, %d files: %d ticks deleted %d files)\n", label(kind), count, run.ticks, deleted);
-        windows.discardAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int expected = limit > 0 ? std::min(count, run.ticks) : count;
+        if (deleted != expected)
+            std::printf("(%d files: %d ticks deleted %d files%s)\n", count, run.ticks, deleted,
+                        run.endedByItself ? "" : ", aborted");
     }
-    emptyFolder(folder);
+    windows.discardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return run;
 }
 
-double tickCeiling()
+Ticks programRun(int count, Names kind, int limit)
+{
+    QTemporaryDir dir(runFolderTemplate(mountParent));
+    makeFiles(QFile::encodeName(dir.path()), count, kind);
+    Ticks run = programRunIn(dir.path(), count, limit);
+    emptyFolder(QFile::encodeName(dir.path()));
+    return run;
+}
+
+struct Ceiling
+{
+    double ticksPerSecond = 0;
+    int slowTicks = 0;    // ticks that came more than 2 ms after the one before
+    double slowShare = 0; // the share of the time in those gaps
+};
+
+Ceiling measuredCeiling()
 {
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(1);
     long ticks = 0;
-    QObject::connect(&timer, &QTimer::timeout, &timer, [&] { ++ticks; });
+    Ceiling ceiling;
+    double slowSeconds = 0;
+    Clock::time_point last;
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        const auto now = Clock::now();
+        if (ticks > 0 && now - last > std::chrono::milliseconds(2)) {
+            ++ceiling.slowTicks;
+            slowSeconds += std::chrono::duration<double>(now - last).count();
+        }
+        last = now;
+        ++ticks;
+    });
     QElapsedTimer clock;
     timer.start();
     clock.start();
     while (clock.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     timer.stop();
-    return double(ticks) * 1000.0 / double(clock.elapsed());
+    ceiling.ticksPerSecond = double(ticks) * 1000.0 / double(clock.elapsed());
+    ceiling.slowShare = slowSeconds * 1000.0 / double(clock.elapsed());
+    return ceiling;
+}
+
+double tickCeiling()
+{
+    return measuredCeiling().ticksPerSecond;
 }
 
 template <class T, class Key> T medianBy(std::vector<T> runs, Key key)
@@ -411,26 +487,43 @@ struct Options
     int workerAt = 10000;
     int startupRuns = 41;
     QByteArray platform = "offscreen";
-    QByteArray mount; // a kind of disk image, or none
-    bool sizesGiven = false;
+    QByteArray mount;           // a kind of disk image, or none
+    QByteArray mode;            // whole, million, load, or the main table
+    int floorWholeUpTo = 10000; // --whole: above it the floor's run is integrated from samples
+    bool inlineWorker = false;  // --inline: the worker's requests made on the windows' thread throughout
+    bool sizesGiven = false, ticksGiven = false, repeatsGiven = false;
 };
 
 Options parse(int argc, char **argv)
 {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        const char *value = argv[i + 1];
+        if (flag == "--inline") {
+            options.inlineWorker = true;
+            continue;
+        }
+        if (flag == "--whole" || flag == "--million" || flag == "--load") {
+            options.mode = QByteArray(argv[i] + 2);
+            continue;
+        }
+        if (i + 1 >= argc)
+            break;
+        const char *value = argv[++i];
         if (flag == "--sizes") {
             options.sizes = numbers(value);
             options.sizesGiven = true;
         } else if (flag == "--whole-up-to")
             options.wholeUpTo = std::atoi(value);
-        else if (flag == "--ticks")
+        else if (flag == "--floor-whole-up-to")
+            options.floorWholeUpTo = std::atoi(value);
+        else if (flag == "--ticks") {
             options.ticks = std::max(firstTicks, std::atoi(value));
-        else if (flag == "--repeats")
+            options.ticksGiven = true;
+        } else if (flag == "--repeats") {
             options.repeats = options.largeRepeats = std::max(1, std::atoi(value));
-        else if (flag == "--startup-runs")
+            options.repeatsGiven = true;
+        } else if (flag == "--startup-runs")
             options.startupRuns = std::max(1, std::atoi(value));
         else if (flag == "--platform")
             options.platform = value;
@@ -439,8 +532,22 @@ Options parse(int argc, char **argv)
         else if (flag == "--mount")
             options.mount = value;
     }
-    if (!options.mount.isEmpty() && !options.sizesGiven)
-        options.sizes = {1000, 5000};
+    if (!options.sizesGiven) {
+        if (options.mount == "bindfs")
+            options.sizes = {10000};
+        else if (!options.mount.isEmpty())
+            options.sizes = {1000, 5000};
+        else if (options.mode == "whole")
+            options.sizes = {1000, 10000, 50000, 200000};
+        else if (options.mode == "million")
+            options.sizes = {1000000};
+        else if (options.mode == "load")
+            options.sizes = {1000};
+    }
+    if (options.mode == "million" && !options.ticksGiven)
+        options.ticks = 2000;
+    if (options.mode == "whole" && !options.repeatsGiven)
+        options.repeats = 3;
     return options;
 }
 
@@ -492,15 +599,16 @@ void localTable(const Options &options, double ceiling)
         "| names | files | ticks | mean tick (ms) | floor (ms) | tick / floor | first-20 tick (ms) | floor "
         "first 20 (ms) | first 20 / floor | processor per tick (ms) | raw read (ms) | tick / raw read | deleted/s | "
         "rate / ceiling | "
-        "rows reused per tick | loaded (MB) | list (MB) | peak above loaded (MB) |\n");
+        "rows reused per tick | loaded (MB) | list (MB) | peak above loaded (MB) | ticks after a gap over 2 ms | "
+        "share of the time in those gaps |\n");
     std::printf(
         "| --- | ---: | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: "
-        "| ---: | ---: | ---: |\n");
+        "| ---: | ---: | ---: | ---: | ---: |\n");
     std::fflush(stdout);
     for (const int n : options.sizes) {
         for (const Names kind : kindsFor(n)) {
             const bool whole = n <= options.wholeUpTo;
-            const int limit = whole ? n + 1 : options.ticks; // the last tick of a whole run finds it empty
+            const int limit = whole ? 0 : options.ticks; // 0: until the run ends by itself
             std::vector<Ticks> ours, floors, raws;
             for (int r = 0; r < (whole || n <= 10000 ? options.repeats : options.largeRepeats); ++r) {
                 ours.push_back(programRun(n, kind, limit));
@@ -515,10 +623,11 @@ void localTable(const Options &options, double ceiling)
             const std::string ticks = whole ? "whole run" : "first " + std::to_string(options.ticks);
             std::printf(
                 "| %s | %d | %s | %.3f | %.3f | %.2f | %.3f | %.3f | %.2f | %.3f | %.3f | %.2f | %.0f | %.2f | %.2f | "
-                "%.1f | %.2f | %.1f |\n",
+                "%.1f | %.2f | %.1f | %d | %.3f |\n",
                 label(kind), n, ticks.c_str(), mean, floor, mean / floor, first, floorFirst, first / floorFirst,
                 medianOf(ours, busyOf), raw, mean / raw, rate, rate / ceiling, medianOf(ours, reusedOf),
-                megabytes(run.loadedKb), run.listMb, megabytes(run.peakKb - run.loadedKb));
+                megabytes(run.loadedKb), run.listMb, megabytes(run.peakKb - run.loadedKb), run.slowTicks,
+                run.seconds > 0 ? run.slowSeconds / run.seconds : 0);
             std::fflush(stdout);
         }
     }
@@ -544,6 +653,228 @@ void workerCost(const Options &options)
     std::fflush(stdout);
 }
 
+// The machine's load average over the last minute, as the system gives it.
+std::string loadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one;
+    file >> one;
+    return one;
+}
+
+// Wall time of one command, its output thrown away.
+double commandSeconds(const QString &program, const QStringList &arguments, const QStringList &environment = {})
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    if (!environment.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &pair : environment)
+            env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+        process.setProcessEnvironment(env);
+    }
+    const auto start = Clock::now();
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        std::printf("(%s exited with %d)\n", program.toLocal8Bit().constData(), process.exitCode());
+    return secondsSince(start);
+}
+
+// `find DIR -mindepth 1 -delete` on a fresh folder of the same names: what a user would run instead.
+double findDeleteSeconds(int count, Names kind)
+{
+    QTemporaryDir dir(runFolderTemplate(mountParent));
+    makeFiles(QFile::encodeName(dir.path()), count, kind);
+    return commandSeconds(QStringLiteral("find"),
+                          {dir.path(), QStringLiteral("-mindepth"), QStringLiteral("1"), QStringLiteral("-delete")});
+}
+
+// The floor's whole run where it would take too long to wait for: a folder of n files is emptied as
+// the floor empties it, its ticks timed at a few fill levels (`sample` ticks each), the files in
+// between unlinked in the floor's order without timing; the whole run is the trapezoid sum of the
+// mean tick over the levels, with the last tenth at the cost of the n/10 level (ext4 does not
+// shrink a folder as it empties, so the last ticks cost about what those before them did).
+double floorIntegratedSeconds(int count, Names kind, int sample)
+{
+    QTemporaryDir dir(runFolderTemplate(mountParent));
+    const QByteArray folder = QFile::encodeName(dir.path());
+    makeFiles(folder, count, kind);
+    const std::string path = folder.toStdString();
+    std::vector<std::string> names = independent::readNames(path);
+    std::sort(names.begin(), names.end());
+    const std::vector<int> levels = {count, count * 3 / 4, count / 2, count / 4, count / 10};
+    std::vector<double> costs;
+    std::size_t next = 0; // names[next] is the first left
+    for (const int level : levels) {
+        for (; int(names.size() - next) > level; ++next)
+            ::unlink((path + '/' + names[next]).c_str());
+        const auto start = Clock::now();
+        int ticks = 0;
+        for (; ticks < sample && independent::tick(path); ++ticks)
+            ++next;
+        costs.push_back(ticks ? secondsSince(start) / ticks : 0);
+    }
+    double total = 0;
+    for (std::size_t i = 0; i + 1 < levels.size(); ++i)
+        total += double(levels[i] - levels[i + 1]) * (costs[i] + costs[i + 1]) / 2;
+    total += double(levels.back()) * costs.back();
+    emptyFolder(folder);
+    return total;
+}
+
+// Whole runs: the program from "Load Folder" to the run's own end, `find -delete` and the floor,
+// each on a fresh folder of the same names, in turns.
+void wholeTable(const Options &options, double ceiling)
+{
+    const int sample = options.ticks;
+    std::printf("whole runs, names file-000001...; the program from pressing \"Load Folder\" to the run's own end; "
+                "`find DIR -mindepth 1 -delete` and the floor on fresh folders of the same names; in turns, %d runs "
+                "each up to 50000 files, 1 above, median; the floor's run measured whole up to %d files, above it "
+                "integrated from %d-tick samples at n, 3n/4, n/2, n/4 and n/10 files left (the last tenth at the "
+                "n/10 tick)\n\n",
+                options.repeats, options.floorWholeUpTo, sample);
+    std::printf("| files | program whole run (s) | of which load (s) | find -delete (s) | floor whole run (s) | floor "
+                "measured | n / ceiling (s) | whole run / (n / ceiling) | program / find | processor per tick (ms) "
+                "| load average |\n");
+    std::printf("| ---: | ---: | ---: | ---: | ---: | --- | ---: | ---: | ---: | ---: | ---: |\n");
+    std::fflush(stdout);
+    for (const int n : options.sizes) {
+        std::vector<double> program, load, find, floor, busy;
+        const bool floorWhole = n <= options.floorWholeUpTo;
+        const int repeats = n > 50000 ? 1 : options.repeats;
+        for (int r = 0; r < repeats; ++r) {
+            {
+                QTemporaryDir dir(runFolderTemplate(mountParent));
+                makeFiles(QFile::encodeName(dir.path()), n, Names::Ascii);
+                const Ticks run = programRunIn(dir.path(), n, 0);
+                if (!run.endedByItself)
+                    std::printf("(%d files: the run did not end by itself)\n", n);
+                program.push_back(run.loadSeconds + run.seconds);
+                load.push_back(run.loadSeconds);
+                busy.push_back(run.busyMs());
+                emptyFolder(QFile::encodeName(dir.path()));
+            }
+            find.push_back(findDeleteSeconds(n, Names::Ascii));
+            floor.push_back(floorWhole ? floorRun(n, Names::Ascii, 0).seconds
+                                       : floorIntegratedSeconds(n, Names::Ascii, sample));
+        }
+        const double whole = median(program), pace = n / ceiling;
+        std::printf("| %d | %.2f | %.3f | %.3f | %.1f | %s | %.2f | %.3f | %.0f | %.3f | %s |\n", n, whole,
+                    median(load), median(find), median(floor), floorWhole ? "whole" : "integrated", pace, whole / pace,
+                    whole / median(find), median(busy), loadAverage().c_str());
+        std::fflush(stdout);
+    }
+}
+
+// A locale that sorts by language where the machine has one, else C.UTF-8.
+QString sortingLocale()
+{
+    if (const locale_t english = ::newlocale(LC_ALL_MASK, "en_US.UTF-8", locale_t(nullptr))) {
+        ::freelocale(english);
+        return QStringLiteral("en_US.UTF-8");
+    }
+    return QStringLiteral("C.UTF-8");
+}
+
+// One big folder, made once: "Load Folder" against `ls -f` and `ls` in turns, then the first ticks
+// of runs on what is left of it (a run deletes, so the runs come last).
+void millionTable(const Options &options, double ceiling)
+{
+    const int n = options.sizes.front();
+    QTemporaryDir dir(runFolderTemplate(mountParent));
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const auto making = Clock::now();
+    makeFiles(folder, n, Names::Ascii);
+    const QString locale = sortingLocale();
+    std::printf("%d files (file-000001...) made in %.1f s; load average %s; in turns, %d runs each, median; `ls` "
+                "sorts with LC_ALL=%s\n\n",
+                n, secondsSince(making), loadAverage().c_str(), options.repeats, locale.toLocal8Bit().constData());
+    std::vector<double> loads, lsF, lsSorted, loaded, peak, list;
+    for (int r = 0; r < options.repeats; ++r) {
+        const Ticks run = programRunIn(dir.path(), n, 0, false);
+        loads.push_back(run.loadSeconds);
+        loaded.push_back(megabytes(run.loadedKb));
+        peak.push_back(megabytes(run.loadPeakKb));
+        list.push_back(run.listMb);
+        lsF.push_back(commandSeconds(QStringLiteral("ls"), {QStringLiteral("-f"), dir.path()}));
+        lsSorted.push_back(commandSeconds(QStringLiteral("ls"), {dir.path()}, {QStringLiteral("LC_ALL=") + locale}));
+    }
+    const double load = median(loads);
+    std::printf("| files | \"Load Folder\" (s) | ls -f (s) | ls (s) | load / ls -f | load / ls | loaded (MB) | peak "
+                "while loading (MB) | list (MB) |\n");
+    std::printf("| ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
+    std::printf("| %d | %.3f | %.3f | %.3f | %.2f | %.2f | %.1f | %.1f | %.1f |\n\n", n, load, median(lsF),
+                median(lsSorted), load / median(lsF), load / median(lsSorted), median(loaded), median(peak),
+                median(list));
+    std::fflush(stdout);
+
+    std::vector<Ticks> runs;
+    int left = n;
+    for (int r = 0; r < options.repeats; ++r) {
+        runs.push_back(programRunIn(dir.path(), left, options.ticks));
+        left -= std::min(left, runs.back().ticks);
+    }
+    std::printf("| files | ticks | mean tick (ms) | first-20 tick (ms) | processor per tick (ms) | deleted/s | rate / "
+                "ceiling | peak above loaded (MB) |\n");
+    std::printf("| ---: | --- | ---: | ---: | ---: | ---: | ---: | ---: |\n");
+    const Ticks run = medianBy(runs, [](const Ticks &t) { return t.meanMs(); });
+    const double rate = medianOf(runs, rateOf);
+    std::printf("| %d | first %d | %.3f | %.3f | %.3f | %.0f | %.2f | %.1f |\n", n, options.ticks,
+                medianOf(runs, meanOf), medianOf(runs, firstOf), medianOf(runs, busyOf), rate, rate / ceiling,
+                megabytes(run.peakKb - run.loadedKb));
+    std::fflush(stdout);
+    emptyFolder(folder);
+}
+
+// Runs under full load: a `stress-ng --cpu` worker on every core for the whole measurement, and in
+// turns the tick ceiling under that load and a whole run of the program.
+int loadTable(const Options &options)
+{
+    const QString stress = QStandardPaths::findExecutable(QStringLiteral("stress-ng"));
+    if (stress.isEmpty()) {
+        std::printf("stress-ng is not installed: apt-get install stress-ng (Debian's package of that name)\n");
+        return 1;
+    }
+    const long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
+    const int n = options.sizes.front();
+    std::printf("load average before %s; `stress-ng --cpu %ld` (one worker on every core, at this program's "
+                "priority) during the whole measurement\n",
+                loadAverage().c_str(), cores);
+    QProcess load;
+    load.setStandardOutputFile(QProcess::nullDevice());
+    load.setStandardErrorFile(QProcess::nullDevice());
+    load.start(stress, {QStringLiteral("--cpu"), QString::number(cores)});
+    if (!load.waitForStarted()) {
+        std::printf("stress-ng did not start\n");
+        return 1;
+    }
+    QThread::sleep(2);
+    std::vector<double> ceilings, rates, ratios;
+    for (int r = 0; r < options.repeats; ++r) {
+        const double ceiling = tickCeiling();
+        const Ticks run = programRun(n, Names::Ascii, 0);
+        const double rate = std::min(run.ticks, n) / run.seconds;
+        ceilings.push_back(ceiling);
+        rates.push_back(rate);
+        ratios.push_back(rate / ceiling);
+        std::printf("turn %d: ceiling under load %.0f ticks/s, run %.0f deleted/s, %.2f\n", r + 1, ceiling, rate,
+                    rate / ceiling);
+        std::fflush(stdout);
+    }
+    const std::string during = loadAverage();
+    load.terminate();
+    if (!load.waitForFinished(10000)) {
+        load.kill();
+        load.waitForFinished();
+    }
+    std::printf(
+        "\n| files | ceiling under load (ticks/s) | deleted/s under load | rate / loaded ceiling | load average "
+        "|\n| ---: | ---: | ---: | ---: | ---: |\n| %d | %.0f | %.0f | %.2f | %s |\n",
+        n, median(ceilings), median(rates), median(ratios), during.c_str());
+    return 0;
+}
+
 // A disk image of one kind, made and mounted under /tmp for the run and unmounted after it.
 class MountedImage
 {
@@ -554,6 +885,14 @@ public:
         m_point = m_host.path() + QStringLiteral("/mount");
         QDir().mkpath(m_point);
         QStringList make, mount;
+        if (kind == "bindfs") {
+            // A view of a source folder: what is changed in the source reaches the view without a
+            // report to its readers, as on a network share.
+            const QString source = m_host.path() + QStringLiteral("/source");
+            QDir().mkpath(source);
+            m_mounted = run({QStringLiteral("bindfs"), source, m_point});
+            return;
+        }
         if (kind == "ntfs-3g") {
             make = {QStringLiteral("mkntfs"), QStringLiteral("-F"), QStringLiteral("-f"), QStringLiteral("-q"), image};
             mount = {QStringLiteral("ntfs-3g"), image, m_point};
@@ -565,7 +904,7 @@ public:
             mount = {QStringLiteral("mount.exfat-fuse"), QString(),
                      m_point}; // on a loop device, as root it asks for one
         } else {
-            m_why = QStringLiteral("unknown kind of image; ntfs-3g, fusefat or exfat-fuse");
+            m_why = QStringLiteral("unknown kind of image; ntfs-3g, fusefat, exfat-fuse or bindfs");
             return;
         }
         QFile file(image);
@@ -636,8 +975,10 @@ int mountTable(const Options &options, double ceiling)
         return 1;
     }
     mountParent = image.point();
-    std::printf("mounted %s image at %s; the first %d ticks of each run, program and floor in turns, median of %d\n\n",
-                options.mount.constData(), image.point().toLocal8Bit().constData(), options.ticks, options.repeats);
+    std::printf("mounted %s at %s; the first %d ticks of each run, program and floor in turns, median of %d; load "
+                "average %s\n\n",
+                options.mount == "bindfs" ? "a bindfs view of a source folder" : options.mount.constData(),
+                image.point().toLocal8Bit().constData(), options.ticks, options.repeats, loadAverage().c_str());
     std::printf("| file system | names | files | mean tick (ms) | processor per tick (ms) | floor (ms) | tick / floor "
                 "| processor / "
                 "floor | deleted/s | floor deleted/s | rate / ceiling | rows reused per tick |\n");
@@ -675,7 +1016,23 @@ int main(int argc, char **argv)
     // The start-up children inherit the platform.
     qputenv("QT_QPA_PLATFORM", options.platform);
     QApplication application(argc, argv);
-    const double ceiling = tickCeiling();
+    if (options.inlineWorker) {
+        runtime::worker::setInline(true);
+        std::printf("the worker's requests made on the windows' thread throughout\n");
+    }
+    if (options.mode == "load")
+        return loadTable(options);
+    const Ceiling measured = measuredCeiling();
+    const double ceiling = measured.ticksPerSecond;
+    if (options.mode == "whole" || options.mode == "million") {
+        std::printf("platform %s; tick ceiling %.0f ticks/s (empty 1 ms timer)\n", options.platform.constData(),
+                    ceiling);
+        if (options.mode == "whole")
+            wholeTable(options, ceiling);
+        else
+            millionTable(options, ceiling);
+        return 0;
+    }
     if (!options.mount.isEmpty()) {
         std::printf("platform %s; tick ceiling %.0f ticks/s (empty 1 ms timer)\n", options.platform.constData(),
                     ceiling);
@@ -683,9 +1040,11 @@ int main(int argc, char **argv)
     }
     std::printf("platform %s; tick ceiling %.0f ticks/s (empty 1 ms timer); up to %d files the whole run is "
                 "measured, above it the first %d ticks; %d runs each in turns with the floor and the raw read, %d "
-                "above 10000 files, median\n\n",
+                "above 10000 files, median; load average %s\n\n",
                 options.platform.constData(), ceiling, options.wholeUpTo, options.ticks, options.repeats,
-                options.largeRepeats);
+                options.largeRepeats, loadAverage().c_str());
+    std::printf("the ceiling's 2 s: %d ticks after a gap over 2 ms, %.3f of the time in those gaps\n\n",
+                measured.slowTicks, measured.slowShare);
     localTable(options, ceiling);
     workerCost(options);
     // Asked last: the first windows shown bring up the platform's accessibility bridge.
