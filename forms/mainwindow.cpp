@@ -237,15 +237,20 @@ void MainWindow::onHideHiddenClicked()
 }
 
 // The hidden-file switch (no trapping): the list re-read with hidden files shown or not, and the
-// switch's other button in place of the one pressed.
+// switch's other button in place of the one pressed. Where the pressed one had the focus, the other
+// takes it: hidden, the pressed one would hand it on to the next control in the tab order.
 void MainWindow::switchHiddenFiles(bool shown)
 {
+    Button *const pressed = shown ? showHiddenButton : hideHiddenButton;
+    Button *const other = shown ? hideHiddenButton : showHiddenButton;
+    const bool focused = focusWidget() == pressed;
     noTrapping({
         [=, this] { return fileList->setShowHidden(shown); },
         [this] { return writeCountLine(); },
         [this] { return writePathLine(); },
         [=, this] { return showHiddenButton->setShown(!shown); },
         [=, this] { return hideHiddenButton->setShown(shown); },
+        [=] { return focused ? other->focus() : done(); },
     });
 }
 

@@ -258,6 +258,12 @@ Status Button::setShown(bool shown)
     return {};
 }
 
+Status Button::focus()
+{
+    setFocus(Qt::OtherFocusReason);
+    return {};
+}
+
 Line::Line(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -121,6 +121,7 @@ class Button : public QPushButton
 public:
     explicit Button(QWidget *parent);
     Status setShown(bool shown);
+    Status focus();
 
 protected:
     // An access key presses the button at once, between two timer events; Qt's own animated

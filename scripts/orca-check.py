@@ -60,6 +60,7 @@ if len(sys.argv) > 1 and sys.argv[1] == '--listen':
 debug_file = os.path.join(work, 'orca-debug')
 steps = []
 delays = []
+pressed = []  # what the check itself did, as (seconds since midnight, text), shown among what was said
 
 
 def utterances():
@@ -102,6 +103,7 @@ def events():
 
 
 def key(*keys, delay=0.15):
+    pressed.append((now(), 'key ' + ' '.join(keys)))
     subprocess.run(['xdotool', 'key', '--clearmodifiers'] + list(keys), check=True)
     time.sleep(delay)
 
@@ -111,6 +113,7 @@ def type_text(text):
     # typed character sends, and typed by a machine (3 ms a key) the characters alone fill its queue
     # past its flood mark (50 events), where it drops every notice still queued at the next focus
     # or selection change.
+    pressed.append((now(), 'typed ' + text))
     subprocess.run(['xdotool', 'type', '--delay', '60', text], check=True)
 
 
@@ -151,8 +154,12 @@ def report():
         until = steps[i + 1].start if i + 1 < len(steps) else float('inf')
         texts = [text for at, text in said if step.start <= at < until]
         print('\n== %s' % step.title)
-        for text in texts:
-            print('   said: %s' % text)
+        # The check's own keys among what was said, so that what they made Orca say (a Tab to the
+        # next step's control) is not taken for the program's doing.
+        shown = [(at, 0, 'said: ' + text) for at, text in said if step.start <= at < until]
+        shown += [(at, 1, '(%s)' % text) for at, text in pressed if step.start <= at < until]
+        for _, _, text in sorted(shown):
+            print('   %s' % text)
         for note in step.notes:
             print('   %s' % note)
         for e in step.expected:
@@ -245,6 +252,7 @@ def click(app, title, name):
     for control in window(app, title):
         if control.name == name:
             x, y, w, h = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            pressed.append((now(), 'click on ' + name))
             subprocess.run(['xdotool', 'mousemove', str(x + w // 2), str(y + h // 2), 'click', '1'], check=True)
             return
     sys.exit('No "%s" in "%s" to click.' % (name, title))

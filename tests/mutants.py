@@ -194,6 +194,14 @@ MUTANTS = [
      "        if (m_period.isActive()) {\n            paced->held[int(change)] = true;\n            return;\n        }",
      "",
      "a screen reader is told of every file, falls behind and never hears how the run ended"),
+    ("switch-focus-lost", "forms/mainwindow.cpp",
+     "        [=] { return focused ? other->focus() : done(); },\n",
+     "",
+     "pressed by keys, the hidden-file switch sends the focus on to \"Browse for a folder\""),
+    ("switch-focus-taken", "forms/mainwindow.cpp",
+     "focused ? other->focus() : done()",
+     "other->focus()",
+     "the hidden-file switch, pressed by a screen reader's action, takes the focus from where it was"),
 ]
 MUTANTS += [
     ("worker-order", "runtime/worker.cpp",

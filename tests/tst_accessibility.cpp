@@ -460,6 +460,45 @@ private Q_SLOTS:
         QCOMPARE(f.countLine->caption(), MainWindow::countText(3));
     }
 
+    void theHiddenFileSwitchKeepsTheFocusInItsPlace_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Space") << "Space";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("click") << "click";
+        QTest::newRow("press action, focus in the folder box") << "press action";
+    }
+
+    // The switch's button that was pressed goes: the one that takes its place takes the focus too,
+    // not the next control in the tab order, so that a keyboard user can switch back at once and a
+    // reader says the switch's new state. Pressed without the focus, the switch leaves it alone.
+    void theHiddenFileSwitchKeepsTheFocusInItsPlace()
+    {
+        QFETCH(QString, how);
+        MainWindow &f = mainWindow();
+        showActive(f);
+        f.folderBox->setFocus();
+        const auto press = [&](QPushButton *button) {
+            if (how == QLatin1String("click")) {
+                testing::click(button);
+            } else if (how == QLatin1String("press action")) {
+                // Qt's press action clicks after a short animation.
+                of(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                (void)QTest::qWaitFor([&] { return button->isHidden(); }, 1000);
+            } else {
+                button->setFocus();
+                QTest::keyClick(button, how == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
+            }
+        };
+        const bool moves = how != QLatin1String("press action");
+        press(f.showHiddenButton);
+        QVERIFY(f.fileList->showHidden());
+        QCOMPARE(f.focusWidget(), moves ? static_cast<QWidget *>(f.hideHiddenButton) : f.folderBox);
+        press(f.hideHiddenButton);
+        QVERIFY(!f.fileList->showHidden());
+        QCOMPARE(f.focusWidget(), moves ? static_cast<QWidget *>(f.showHiddenButton) : f.folderBox);
+    }
+
     void escapeLeavesAHelpWindow_data()
     {
         QTest::addColumn<QString>("name");
