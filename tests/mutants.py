@@ -128,8 +128,8 @@ MUTANTS = [
      "the folder stays open after a run, so its drive cannot be unmounted"),
     # Deletes and their reasons
     ("gone-is-refusal", "fs/filesystem.cpp",
-     "        return errno == ENOENT ? Status{} : Status::fromErrno(operation, errno);\n    const bool link",
-     "        return Status::fromErrno(operation, errno);\n    const bool link",
+     "    if (!entry.isOpen())\n        return errno == ENOENT ? Status{} : Status::fromErrno(operation, errno);",
+     "    if (!entry.isOpen())\n        return Status::fromErrno(operation, errno);",
      "a run stops at a file that something else removed"),
     ("hidden-deleted", "fs/filesystem.cpp",
      "    if (isHiddenName(name))\n        return Status::refuse(operation, Refusal::Hidden);",
