@@ -92,14 +92,14 @@ private Q_SLOTS:
     }
 
     // Where no translation matches the locale, the texts are the English ones, exactly; where
-    // only Qt has one (French), Qt's own texts are translated and the program's stay English.
+    // only Qt has one (Japanese), Qt's own texts are translated and the program's stay English.
     void textsStayEnglishWhereNoTranslationMatches_data()
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<bool>("qtTranslated");
         QTest::newRow("C") << QLocale::c() << false;
         QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << false;
-        QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << true;
+        QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << true;
     }
 
     void textsStayEnglishWhereNoTranslationMatches()
