@@ -50,7 +50,7 @@ inline void checkEveryCaptionFits(const FreshWindows &windows, const Folder &fol
         for (auto *button : form->findChildren<QPushButton *>()) {
             const QString caption = QString(button->text()).remove(QLatin1Char('&'));
             const int needed = QFontMetrics(button->font()).horizontalAdvance(caption) + 4;
-            QVERIFY2(needed <= button->width(), qPrintable(form->objectName() + caption + QString::number(needed) + "/" + QString::number(button->width()) + button->font().family()));
+            QVERIFY2(needed <= button->width(), qPrintable(form->objectName() + caption));
             ++checked;
         }
         for (auto *label : form->findChildren<runtime::Label *>()) {
