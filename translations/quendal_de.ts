@@ -23,8 +23,8 @@
     </message>
     <message>
         <source>Empties a folder, one file at a time. Given a FOLDER, the program starts with it in the
-folder box and lists its files, as "Load Folder" does; nothing is deleted until
-"Clear Folder" is pressed. Without one it lists the root folder, where nothing is
+folder box and lists its files, as &quot;Load Folder&quot; does; nothing is deleted until
+&quot;Clear Folder&quot; is pressed. Without one it lists the root folder, where nothing is
 ever deleted.
 
   --help     show this help and exit
@@ -100,7 +100,7 @@ Dateien werden endgültig gelöscht, nicht in den Papierkorb verschoben.
         <translation>Löscht die aufgeführten Dateien endgültig: Sie kommen nicht in den Papierkorb und lassen sich nicht wiederherstellen.</translation>
     </message>
     <message>
-        <source>this drive's driver does not show hidden, system or read-only attributes</source>
+        <source>this drive&apos;s driver does not show hidden, system or read-only attributes</source>
         <translation>Der Treiber dieses Laufwerks zeigt die Attribute „versteckt“, „System“ und „schreibgeschützt“ nicht an</translation>
     </message>
     <message>
@@ -180,11 +180,11 @@ Dateien werden endgültig gelöscht, nicht in den Papierkorb verschoben.
         <translation> Hilfe </translation>
     </message>
     <message>
-        <source>&gt;&gt; My Files Aren't Being Deleted</source>
+        <source>&gt;&gt; My Files Aren&apos;t Being Deleted</source>
         <translation>&gt;&gt; Meine Dateien werden nicht gelöscht</translation>
     </message>
     <message>
-        <source>&gt;&gt; The Program Isn't Working Properly</source>
+        <source>&gt;&gt; The Program Isn&apos;t Working Properly</source>
         <translation>&gt;&gt; Das Programm funktioniert nicht richtig</translation>
     </message>
     <message>
@@ -271,7 +271,7 @@ Im Ordner verblieben:</translation>
 <context>
     <name>forms::SupportWindow</name>
     <message>
-        <source>The Program Isn't Working Properly!</source>
+        <source>The Program Isn&apos;t Working Properly!</source>
         <translation>Das Programm funktioniert nicht richtig!</translation>
     </message>
     <message>
@@ -290,7 +290,7 @@ Im Ordner verblieben:</translation>
 <context>
     <name>forms::TroubleshootingWindow</name>
     <message>
-        <source>My Files Aren't Being Deleted</source>
+        <source>My Files Aren&apos;t Being Deleted</source>
         <translation>Meine Dateien werden nicht gelöscht</translation>
     </message>
     <message>
@@ -405,7 +405,7 @@ Im Ordner verblieben:</translation>
         <translation>Der Pfad führt über eine Verknüpfung eines anderen Benutzers</translation>
     </message>
     <message>
-        <source>the folder lets only a file's owner delete it</source>
+        <source>the folder lets only a file&apos;s owner delete it</source>
         <translation>In diesem Ordner darf nur der Besitzer einer Datei sie löschen</translation>
     </message>
     <message>
@@ -441,7 +441,7 @@ Im Ordner verblieben:</translation>
         <translation>Unbekannter Fehler</translation>
     </message>
     <message>
-        <source>the file's attribute value is not understood</source>
+        <source>the file&apos;s attribute value is not understood</source>
         <translation>Der Attributwert der Datei kann nicht ausgewertet werden</translation>
     </message>
     <message>
@@ -756,7 +756,7 @@ Im Ordner verblieben:</translation>
         <translation>Der Wert liegt unter dem Minimum</translation>
     </message>
     <message>
-        <source>outside the bar's range</source>
+        <source>outside the bar&apos;s range</source>
         <translation>Der Wert liegt außerhalb des Bereichs des Balkens</translation>
     </message>
 </context>

@@ -23,8 +23,8 @@
     </message>
     <message>
         <source>Empties a folder, one file at a time. Given a FOLDER, the program starts with it in the
-folder box and lists its files, as "Load Folder" does; nothing is deleted until
-"Clear Folder" is pressed. Without one it lists the root folder, where nothing is
+folder box and lists its files, as &quot;Load Folder&quot; does; nothing is deleted until
+&quot;Clear Folder&quot; is pressed. Without one it lists the root folder, where nothing is
 ever deleted.
 
   --help     show this help and exit
@@ -107,7 +107,7 @@ Los archivos se eliminan definitivamente, no se mueven a una papelera.
         </translation>
     </message>
     <message>
-        <source>this drive's driver does not show hidden, system or read-only attributes</source>
+        <source>this drive&apos;s driver does not show hidden, system or read-only attributes</source>
         <translation>El controlador de esta unidad no muestra los atributos oculto, sistema o solo lectura</translation>
     </message>
     <message>
@@ -202,11 +202,11 @@ Los archivos se eliminan definitivamente, no se mueven a una papelera.
         <translation> Ayuda </translation>
     </message>
     <message>
-        <source>&gt;&gt; My Files Aren't Being Deleted</source>
+        <source>&gt;&gt; My Files Aren&apos;t Being Deleted</source>
         <translation>&gt;&gt; Mis archivos no se eliminan</translation>
     </message>
     <message>
-        <source>&gt;&gt; The Program Isn't Working Properly</source>
+        <source>&gt;&gt; The Program Isn&apos;t Working Properly</source>
         <translation>&gt;&gt; El programa no funciona correctamente</translation>
     </message>
     <message>
@@ -279,7 +279,7 @@ Quedan en la carpeta:</translation>
         <translation>Si la nueva copia sigue sin funcionar, escriba a %1 e indique en su correo los mensajes de error, el sistema operativo que usa y dónde obtuvo su versión de Quendal.</translation>
     </message>
     <message>
-        <source>The Program Isn't Working Properly!</source>
+        <source>The Program Isn&apos;t Working Properly!</source>
         <translation>¡El programa no funciona correctamente!</translation>
     </message>
     <message>
@@ -290,7 +290,7 @@ Quedan en la carpeta:</translation>
 <context>
     <name>forms::TroubleshootingWindow</name>
     <message>
-        <source>My Files Aren't Being Deleted</source>
+        <source>My Files Aren&apos;t Being Deleted</source>
         <translation>Mis archivos no se eliminan</translation>
     </message>
     <message>
@@ -325,7 +325,7 @@ Quedan en la carpeta:</translation>
 <context>
     <name>fs::Failure</name>
     <message>
-        <source>the file's attribute value is not understood</source>
+        <source>the file&apos;s attribute value is not understood</source>
         <translation>no se puede interpretar el valor de atributo del archivo</translation>
     </message>
     <message>
@@ -409,7 +409,7 @@ Quedan en la carpeta:</translation>
         <translation>la ruta pasa por un enlace de otro usuario</translation>
     </message>
     <message>
-        <source>the folder lets only a file's owner delete it</source>
+        <source>the folder lets only a file&apos;s owner delete it</source>
         <translation>en esta carpeta solo el propietario de un archivo puede eliminarlo</translation>
     </message>
     <message>
@@ -756,7 +756,7 @@ Quedan en la carpeta:</translation>
         <translation>el valor está por debajo del mínimo</translation>
     </message>
     <message>
-        <source>outside the bar's range</source>
+        <source>outside the bar&apos;s range</source>
         <translation>el valor está fuera del intervalo de la barra</translation>
     </message>
 </context>

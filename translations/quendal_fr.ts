@@ -18,13 +18,13 @@
     <message>
         <source>Usage: quendal [--help] [--version] [FOLDER]
 </source>
-        <translation>Utilisation : quendal [--help] [--version] [DOSSIER]
+        <translation>Utilisation&#xa0;: quendal [--help] [--version] [DOSSIER]
 </translation>
     </message>
     <message>
         <source>Empties a folder, one file at a time. Given a FOLDER, the program starts with it in the
-folder box and lists its files, as "Load Folder" does; nothing is deleted until
-"Clear Folder" is pressed. Without one it lists the root folder, where nothing is
+folder box and lists its files, as &quot;Load Folder&quot; does; nothing is deleted until
+&quot;Clear Folder&quot; is pressed. Without one it lists the root folder, where nothing is
 ever deleted.
 
   --help     show this help and exit
@@ -32,10 +32,10 @@ ever deleted.
 
 Files are deleted outright, not moved to a trash.
 </source>
-        <translation>Vide un dossier, un fichier après l'autre. Avec un DOSSIER, le programme démarre
+        <translation>Vide un dossier, un fichier après l&apos;autre. Avec un DOSSIER, le programme démarre
 avec ce dossier dans la zone de saisie et en liste les fichiers, comme « Charger le
-dossier » ; rien n'est supprimé avant un clic sur « Vider le dossier ». Sans
-dossier, il liste le dossier racine, où rien n'est jamais supprimé.
+dossier »&#xa0;; rien n&apos;est supprimé avant un clic sur « Vider le dossier ». Sans
+dossier, il liste le dossier racine, où rien n&apos;est jamais supprimé.
 
   --help     afficher cette aide et quitter
   --version  afficher la version et quitter
@@ -45,7 +45,7 @@ Les fichiers sont supprimés définitivement, sans passer par une corbeille.
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation>ni DISPLAY ni WAYLAND_DISPLAY n'est défini</translation>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</translation>
     </message>
     <message>
         <source>the window system cannot be opened</source>
@@ -54,19 +54,19 @@ Les fichiers sont supprimés définitivement, sans passer par une corbeille.
     <message>
         <source>quendal: no display to show the window on (%1)
 </source>
-        <translation>quendal : aucun écran où afficher la fenêtre (%1)
+        <translation>quendal&#xa0;: aucun écran où afficher la fenêtre (%1)
 </translation>
     </message>
     <message>
         <source>the window system has no screen</source>
-        <translation>le système de fenêtrage n'a aucun écran</translation>
+        <translation>le système de fenêtrage n&apos;a aucun écran</translation>
     </message>
 </context>
 <context>
     <name>forms::BrowseWindow</name>
     <message>
         <source>This Drive Cannot Be Read, Make Sure It Is Ready!</source>
-        <translation>Impossible de lire ce lecteur, vérifiez qu'il est prêt !</translation>
+        <translation>Impossible de lire ce lecteur, vérifiez qu&apos;il est prêt&#xa0;!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -74,7 +74,7 @@ Les fichiers sont supprimés définitivement, sans passer par une corbeille.
     </message>
     <message>
         <source>This Folder Cannot Be Opened!</source>
-        <translation>Impossible d'ouvrir ce dossier !</translation>
+        <translation>Impossible d&apos;ouvrir ce dossier&#xa0;!</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -97,7 +97,7 @@ Les fichiers sont supprimés définitivement, sans passer par une corbeille.
     <name>forms::MainWindow</name>
     <message>
         <source>Deletes the listed files permanently: they are not moved to a trash and cannot be restored.</source>
-        <translation>Supprime définitivement les fichiers listés : ils ne vont pas dans une corbeille et ne peuvent pas être restaurés.</translation>
+        <translation>Supprime définitivement les fichiers listés&#xa0;: ils ne vont pas dans une corbeille et ne peuvent pas être restaurés.</translation>
     </message>
     <message numerus="yes">
         <source>%n Files Found Within The Folder</source>
@@ -107,32 +107,32 @@ Les fichiers sont supprimés définitivement, sans passer par une corbeille.
         </translation>
     </message>
     <message>
-        <source>this drive's driver does not show hidden, system or read-only attributes</source>
-        <translation>Le pilote de ce lecteur n'indique pas les attributs caché, système ou lecture seule</translation>
+        <source>this drive&apos;s driver does not show hidden, system or read-only attributes</source>
+        <translation>Le pilote de ce lecteur n&apos;indique pas les attributs caché, système ou lecture seule</translation>
     </message>
     <message>
         <source>Not deleted: %1</source>
-        <translation>Non supprimé : %1</translation>
+        <translation>Non supprimé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation>Arrêté : %1</translation>
+        <translation>Arrêté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Clearing finished: every listed file has been deleted.</source>
-        <translation>Vidage terminé : tous les fichiers listés ont été supprimés.</translation>
+        <translation>Vidage terminé&#xa0;: tous les fichiers listés ont été supprimés.</translation>
     </message>
     <message>
         <source>Clearing stopped at %1. Not deleted: %2.</source>
-        <translation>Vidage arrêté à %1. Non supprimé : %2.</translation>
+        <translation>Vidage arrêté à %1. Non supprimé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>This Folder Cannot Be Found, Make Sure The Path Is Correct!</source>
-        <translation>Ce dossier est introuvable, vérifiez que le chemin est correct !</translation>
+        <translation>Ce dossier est introuvable, vérifiez que le chemin est correct&#xa0;!</translation>
     </message>
     <message>
         <source>This Folder Cannot Be Opened!</source>
-        <translation>Impossible d'ouvrir ce dossier !</translation>
+        <translation>Impossible d&apos;ouvrir ce dossier&#xa0;!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -141,8 +141,8 @@ Les fichiers sont supprimés définitivement, sans passer par une corbeille.
     <message numerus="yes">
         <source>Loaded %1: %n file(s)</source>
         <translation>
-            <numerusform>Dossier %1 chargé : %n fichier</numerusform>
-            <numerusform>Dossier %1 chargé : %n fichiers</numerusform>
+            <numerusform>Dossier %1 chargé&#xa0;: %n fichier</numerusform>
+            <numerusform>Dossier %1 chargé&#xa0;: %n fichiers</numerusform>
         </translation>
     </message>
     <message>
@@ -159,7 +159,7 @@ Les fichiers sont supprimés définitivement, sans passer par une corbeille.
     </message>
     <message>
         <source>This Folder Cannot Be Removed, Make Sure This Folder Is Empty Before Deleting!</source>
-        <translation>Impossible de supprimer ce dossier, vérifiez qu'il est vide avant de le supprimer !</translation>
+        <translation>Impossible de supprimer ce dossier, vérifiez qu&apos;il est vide avant de le supprimer&#xa0;!</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -202,12 +202,12 @@ Les fichiers sont supprimés définitivement, sans passer par une corbeille.
         <translation> Aide </translation>
     </message>
     <message>
-        <source>&gt;&gt; My Files Aren't Being Deleted</source>
+        <source>&gt;&gt; My Files Aren&apos;t Being Deleted</source>
         <translation>&gt;&gt; Mes fichiers ne sont pas supprimés</translation>
     </message>
     <message>
-        <source>&gt;&gt; The Program Isn't Working Properly</source>
-        <translation>&gt;&gt; Le programme ne fonctionne pas correctement</translation>
+        <source>&gt;&gt; The Program Isn&apos;t Working Properly</source>
+        <translation>&gt;&gt; Le programme fonctionne mal</translation>
     </message>
     <message>
         <source>Hidden Files Will Not Be Deleted Or Shown</source>
@@ -241,7 +241,7 @@ Les fichiers sont supprimés définitivement, sans passer par une corbeille.
 Left in the folder:</source>
         <translation>
 
-Restés dans le dossier :</translation>
+Restés dans le dossier&#xa0;:</translation>
     </message>
     <message>
         <source>All Removable Files Have Been Removed</source>
@@ -249,7 +249,7 @@ Restés dans le dossier :</translation>
     </message>
     <message>
         <source>Not All Removable Files Could Be Removed!</source>
-        <translation>Certains fichiers supprimables n'ont pas pu être supprimés !</translation>
+        <translation>Certains fichiers supprimables n&apos;ont pas pu être supprimés&#xa0;!</translation>
     </message>
     <message>
         <source>Success</source>
@@ -276,11 +276,11 @@ Restés dans le dossier :</translation>
     </message>
     <message>
         <source>If your new copy still does not work send an email to: %1 and include in your email any error messages, what operating system your running and where you got your version of Quendal from.</source>
-        <translation>Si la nouvelle copie ne fonctionne toujours pas, écrivez à %1 en indiquant dans votre courriel les messages d'erreur, votre système d'exploitation et l'endroit où vous avez obtenu votre version de Quendal.</translation>
+        <translation>Si la nouvelle copie ne fonctionne toujours pas, écrivez à %1 en indiquant dans votre courriel les messages d&apos;erreur, votre système d&apos;exploitation et l&apos;endroit où vous avez obtenu votre version de Quendal.</translation>
     </message>
     <message>
-        <source>The Program Isn't Working Properly!</source>
-        <translation>Le programme ne fonctionne pas correctement !</translation>
+        <source>The Program Isn&apos;t Working Properly!</source>
+        <translation>Le programme fonctionne mal&#xa0;!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -290,12 +290,12 @@ Restés dans le dossier :</translation>
 <context>
     <name>forms::TroubleshootingWindow</name>
     <message>
-        <source>My Files Aren't Being Deleted</source>
+        <source>My Files Aren&apos;t Being Deleted</source>
         <translation>Mes fichiers ne sont pas supprimés</translation>
     </message>
     <message>
         <source>Most Commonly The Problem For This Is That You Are Trying To Delate A File That Is One Of The Following:</source>
-        <translation>Le plus souvent, le problème vient de ce que vous essayez de supprimer un fichier qui :</translation>
+        <translation>Le plus souvent, le problème vient de ce que vous essayez de supprimer un fichier qui&#xa0;:</translation>
     </message>
     <message>
         <source>Currently Being Used By Another Program</source>
@@ -325,8 +325,8 @@ Restés dans le dossier :</translation>
 <context>
     <name>fs::Failure</name>
     <message>
-        <source>the file's attribute value is not understood</source>
-        <translation>la valeur d'attribut du fichier ne peut pas être interprétée</translation>
+        <source>the file&apos;s attribute value is not understood</source>
+        <translation>la valeur d&apos;attribut du fichier ne peut pas être interprétée</translation>
     </message>
     <message>
         <source>the file is hidden</source>
@@ -338,19 +338,19 @@ Restés dans le dossier :</translation>
     </message>
     <message>
         <source>it is a special file (FIFO, socket or device)</source>
-        <translation>c'est un fichier spécial (FIFO, socket ou périphérique)</translation>
+        <translation>c&apos;est un fichier spécial (FIFO, socket ou périphérique)</translation>
     </message>
     <message>
         <source>the file has the hidden attribute</source>
-        <translation>le fichier a l'attribut « caché »</translation>
+        <translation>le fichier a l&apos;attribut «&#xa0;caché&#xa0;»</translation>
     </message>
     <message>
         <source>the file has the system attribute</source>
-        <translation>le fichier a l'attribut « système »</translation>
+        <translation>le fichier a l&apos;attribut «&#xa0;système&#xa0;»</translation>
     </message>
     <message>
         <source>the file has the read-only attribute</source>
-        <translation>le fichier a l'attribut « lecture seule »</translation>
+        <translation>le fichier a l&apos;attribut «&#xa0;lecture seule&#xa0;»</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -362,15 +362,15 @@ Restés dans le dossier :</translation>
     </message>
     <message>
         <source>the file is append-only</source>
-        <translation>le fichier n'accepte que des ajouts</translation>
+        <translation>le fichier n&apos;accepte que des ajouts</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c'est un dossier</translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>the folder may not be written by this user</source>
-        <translation>cet utilisateur n'a pas le droit d'écrire dans le dossier</translation>
+        <translation>cet utilisateur n&apos;a pas le droit d&apos;écrire dans le dossier</translation>
     </message>
     <message>
         <source>the folder is immutable</source>
@@ -386,15 +386,15 @@ Restés dans le dossier :</translation>
     </message>
     <message>
         <source>there is no file to delete</source>
-        <translation>il n'y a aucun fichier à supprimer</translation>
+        <translation>il n&apos;y a aucun fichier à supprimer</translation>
     </message>
     <message>
         <source>no folder is named</source>
-        <translation>aucun dossier n'est indiqué</translation>
+        <translation>aucun dossier n&apos;est indiqué</translation>
     </message>
     <message>
         <source>no folder is loaded</source>
-        <translation>aucun dossier n'est chargé</translation>
+        <translation>aucun dossier n&apos;est chargé</translation>
     </message>
     <message>
         <source>the folder still holds hidden files</source>
@@ -409,8 +409,8 @@ Restés dans le dossier :</translation>
         <translation>le chemin passe par un lien appartenant à un autre utilisateur</translation>
     </message>
     <message>
-        <source>the folder lets only a file's owner delete it</source>
-        <translation>dans ce dossier, seul le propriétaire d'un fichier peut le supprimer</translation>
+        <source>the folder lets only a file&apos;s owner delete it</source>
+        <translation>dans ce dossier, seul le propriétaire d&apos;un fichier peut le supprimer</translation>
     </message>
     <message>
         <source>something else took its place as it was about to be deleted</source>
@@ -418,25 +418,25 @@ Restés dans le dossier :</translation>
     </message>
     <message>
         <source>something else took its place at the moment of its delete and was deleted instead; the file is still there</source>
-        <translation>au moment de la suppression, autre chose a pris la place du fichier et a été supprimé à sa place ; le fichier est toujours là</translation>
+        <translation>au moment de la suppression, autre chose a pris la place du fichier et a été supprimé à sa place&#xa0;; le fichier est toujours là</translation>
     </message>
     <message>
         <source>another folder took its place at the moment of its removal and was removed instead; this folder is still there</source>
-        <translation>au moment de la suppression, un autre dossier a pris sa place et a été supprimé à sa place ; ce dossier est toujours là</translation>
+        <translation>au moment de la suppression, un autre dossier a pris sa place et a été supprimé à sa place&#xa0;; ce dossier est toujours là</translation>
     </message>
     <message>
         <source>it does not exist</source>
         <comment>of a file</comment>
-        <translation>le fichier n'existe pas</translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>it does not exist</source>
         <comment>of a folder</comment>
-        <translation>le dossier n'existe pas</translation>
+        <translation>le dossier n&apos;existe pas</translation>
     </message>
     <message>
         <source>it is not a folder</source>
-        <translation>ce n'est pas un dossier</translation>
+        <translation>ce n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>permission denied</source>
@@ -463,20 +463,20 @@ Restés dans le dossier :</translation>
     <message>
         <source>it is in use</source>
         <comment>of a file</comment>
-        <translation>le fichier est en cours d'utilisation</translation>
+        <translation>le fichier est en cours d&apos;utilisation</translation>
     </message>
     <message>
         <source>it is in use</source>
         <comment>of a folder</comment>
-        <translation>le dossier est en cours d'utilisation</translation>
+        <translation>le dossier est en cours d&apos;utilisation</translation>
     </message>
     <message>
         <source>the folder is not empty</source>
-        <translation>le dossier n'est pas vide</translation>
+        <translation>le dossier n&apos;est pas vide</translation>
     </message>
     <message>
         <source>the device reported an input/output error</source>
-        <translation>le périphérique a signalé une erreur d'entrée/sortie</translation>
+        <translation>le périphérique a signalé une erreur d&apos;entrée/sortie</translation>
     </message>
     <message>
         <source>the file system is not reachable</source>
@@ -495,243 +495,243 @@ Restés dans le dossier :</translation>
     </message>
     <message>
         <source>The program could not read folder: %1</source>
-        <translation>Le programme n'a pas pu lire le dossier : %1</translation>
+        <translation>Le programme n&apos;a pas pu lire le dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not read folder.
 
 %1</source>
-        <translation>Le programme n'a pas pu lire le dossier.
+        <translation>Le programme n&apos;a pas pu lire le dossier.
 
 %1</translation>
     </message>
     <message>
         <source>Clearing stopped: the program could not read folder: %1.</source>
-        <translation>Vidage arrêté : le programme n'a pas pu lire le dossier : %1.</translation>
+        <translation>Vidage arrêté&#xa0;: le programme n&apos;a pas pu lire le dossier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>read folder: %1</source>
-        <translation>Impossible de lire le dossier : %1</translation>
+        <translation>Impossible de lire le dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not find folder: %1</source>
-        <translation>Le programme n'a pas pu trouver le dossier : %1</translation>
+        <translation>Le programme n&apos;a pas pu trouver le dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not find folder.
 
 %1</source>
-        <translation>Le programme n'a pas pu trouver le dossier.
+        <translation>Le programme n&apos;a pas pu trouver le dossier.
 
 %1</translation>
     </message>
     <message>
         <source>Clearing stopped: the program could not find folder: %1.</source>
-        <translation>Vidage arrêté : le programme n'a pas pu trouver le dossier : %1.</translation>
+        <translation>Vidage arrêté&#xa0;: le programme n&apos;a pas pu trouver le dossier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>find folder: %1</source>
-        <translation>Impossible de trouver le dossier : %1</translation>
+        <translation>Impossible de trouver le dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not open folder: %1</source>
-        <translation>Le programme n'a pas pu ouvrir le dossier : %1</translation>
+        <translation>Le programme n&apos;a pas pu ouvrir le dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not open folder.
 
 %1</source>
-        <translation>Le programme n'a pas pu ouvrir le dossier.
+        <translation>Le programme n&apos;a pas pu ouvrir le dossier.
 
 %1</translation>
     </message>
     <message>
         <source>Clearing stopped: the program could not open folder: %1.</source>
-        <translation>Vidage arrêté : le programme n'a pas pu ouvrir le dossier : %1.</translation>
+        <translation>Vidage arrêté&#xa0;: le programme n&apos;a pas pu ouvrir le dossier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>open folder: %1</source>
-        <translation>Impossible d'ouvrir le dossier : %1</translation>
+        <translation>Impossible d&apos;ouvrir le dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not delete file: %1</source>
-        <translation>Le programme n'a pas pu supprimer le fichier : %1</translation>
+        <translation>Le programme n&apos;a pas pu supprimer le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not delete file.
 
 %1</source>
-        <translation>Le programme n'a pas pu supprimer le fichier.
+        <translation>Le programme n&apos;a pas pu supprimer le fichier.
 
 %1</translation>
     </message>
     <message>
         <source>Clearing stopped: the program could not delete file: %1.</source>
-        <translation>Vidage arrêté : le programme n'a pas pu supprimer le fichier : %1.</translation>
+        <translation>Vidage arrêté&#xa0;: le programme n&apos;a pas pu supprimer le fichier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>delete file: %1</source>
-        <translation>Impossible de supprimer le fichier : %1</translation>
+        <translation>Impossible de supprimer le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not remove folder: %1</source>
-        <translation>Le programme n'a pas pu supprimer le dossier : %1</translation>
+        <translation>Le programme n&apos;a pas pu supprimer le dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not remove folder.
 
 %1</source>
-        <translation>Le programme n'a pas pu supprimer le dossier.
+        <translation>Le programme n&apos;a pas pu supprimer le dossier.
 
 %1</translation>
     </message>
     <message>
         <source>Clearing stopped: the program could not remove folder: %1.</source>
-        <translation>Vidage arrêté : le programme n'a pas pu supprimer le dossier : %1.</translation>
+        <translation>Vidage arrêté&#xa0;: le programme n&apos;a pas pu supprimer le dossier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>remove folder: %1</source>
-        <translation>Impossible de supprimer le dossier : %1</translation>
+        <translation>Impossible de supprimer le dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not read attributes: %1</source>
-        <translation>Le programme n'a pas pu lire les attributs : %1</translation>
+        <translation>Le programme n&apos;a pas pu lire les attributs&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not read attributes.
 
 %1</source>
-        <translation>Le programme n'a pas pu lire les attributs.
+        <translation>Le programme n&apos;a pas pu lire les attributs.
 
 %1</translation>
     </message>
     <message>
         <source>Clearing stopped: the program could not read attributes: %1.</source>
-        <translation>Vidage arrêté : le programme n'a pas pu lire les attributs : %1.</translation>
+        <translation>Vidage arrêté&#xa0;: le programme n&apos;a pas pu lire les attributs&#xa0;: %1.</translation>
     </message>
     <message>
         <source>read attributes: %1</source>
-        <translation>Impossible de lire les attributs : %1</translation>
+        <translation>Impossible de lire les attributs&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not read a progress-bar property: %1</source>
-        <translation>Le programme n'a pas pu lire une propriété de la barre de progression : %1</translation>
+        <translation>Le programme n&apos;a pas pu lire une propriété de la barre de progression&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not read a progress-bar property.
 
 %1</source>
-        <translation>Le programme n'a pas pu lire une propriété de la barre de progression.
+        <translation>Le programme n&apos;a pas pu lire une propriété de la barre de progression.
 
 %1</translation>
     </message>
     <message>
         <source>Clearing stopped: the program could not read a progress-bar property: %1.</source>
-        <translation>Vidage arrêté : le programme n'a pas pu lire une propriété de la barre de progression : %1.</translation>
+        <translation>Vidage arrêté&#xa0;: le programme n&apos;a pas pu lire une propriété de la barre de progression&#xa0;: %1.</translation>
     </message>
     <message>
         <source>read a progress-bar property: %1</source>
-        <translation>Impossible de lire une propriété de la barre de progression : %1</translation>
+        <translation>Impossible de lire une propriété de la barre de progression&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not set the progress bar: %1</source>
-        <translation>Le programme n'a pas pu régler la barre de progression : %1</translation>
+        <translation>Le programme n&apos;a pas pu régler la barre de progression&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not set the progress bar.
 
 %1</source>
-        <translation>Le programme n'a pas pu régler la barre de progression.
+        <translation>Le programme n&apos;a pas pu régler la barre de progression.
 
 %1</translation>
     </message>
     <message>
         <source>Clearing stopped: the program could not set the progress bar: %1.</source>
-        <translation>Vidage arrêté : le programme n'a pas pu régler la barre de progression : %1.</translation>
+        <translation>Vidage arrêté&#xa0;: le programme n&apos;a pas pu régler la barre de progression&#xa0;: %1.</translation>
     </message>
     <message>
         <source>set the progress bar: %1</source>
-        <translation>Impossible de régler la barre de progression : %1</translation>
+        <translation>Impossible de régler la barre de progression&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not set the progress maximum: %1</source>
-        <translation>Le programme n'a pas pu régler le maximum de la progression : %1</translation>
+        <translation>Le programme n&apos;a pas pu régler le maximum de la progression&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not set the progress maximum.
 
 %1</source>
-        <translation>Le programme n'a pas pu régler le maximum de la progression.
+        <translation>Le programme n&apos;a pas pu régler le maximum de la progression.
 
 %1</translation>
     </message>
     <message>
         <source>Clearing stopped: the program could not set the progress maximum: %1.</source>
-        <translation>Vidage arrêté : le programme n'a pas pu régler le maximum de la progression : %1.</translation>
+        <translation>Vidage arrêté&#xa0;: le programme n&apos;a pas pu régler le maximum de la progression&#xa0;: %1.</translation>
     </message>
     <message>
         <source>set the progress maximum: %1</source>
-        <translation>Impossible de régler le maximum de la progression : %1</translation>
+        <translation>Impossible de régler le maximum de la progression&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not set the progress value: %1</source>
-        <translation>Le programme n'a pas pu régler la valeur de la progression : %1</translation>
+        <translation>Le programme n&apos;a pas pu régler la valeur de la progression&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not set the progress value.
 
 %1</source>
-        <translation>Le programme n'a pas pu régler la valeur de la progression.
+        <translation>Le programme n&apos;a pas pu régler la valeur de la progression.
 
 %1</translation>
     </message>
     <message>
         <source>Clearing stopped: the program could not set the progress value: %1.</source>
-        <translation>Vidage arrêté : le programme n'a pas pu régler la valeur de la progression : %1.</translation>
+        <translation>Vidage arrêté&#xa0;: le programme n&apos;a pas pu régler la valeur de la progression&#xa0;: %1.</translation>
     </message>
     <message>
         <source>set the progress value: %1</source>
-        <translation>Impossible de régler la valeur de la progression : %1</translation>
+        <translation>Impossible de régler la valeur de la progression&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not set a progress-bar property: %1</source>
-        <translation>Le programme n'a pas pu régler une propriété de la barre de progression : %1</translation>
+        <translation>Le programme n&apos;a pas pu régler une propriété de la barre de progression&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not set a progress-bar property.
 
 %1</source>
-        <translation>Le programme n'a pas pu régler une propriété de la barre de progression.
+        <translation>Le programme n&apos;a pas pu régler une propriété de la barre de progression.
 
 %1</translation>
     </message>
     <message>
         <source>Clearing stopped: the program could not set a progress-bar property: %1.</source>
-        <translation>Vidage arrêté : le programme n'a pas pu régler une propriété de la barre de progression : %1.</translation>
+        <translation>Vidage arrêté&#xa0;: le programme n&apos;a pas pu régler une propriété de la barre de progression&#xa0;: %1.</translation>
     </message>
     <message>
         <source>set a progress-bar property: %1</source>
-        <translation>Impossible de régler une propriété de la barre de progression : %1</translation>
+        <translation>Impossible de régler une propriété de la barre de progression&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not advance the progress bar: %1</source>
-        <translation>Le programme n'a pas pu faire avancer la barre de progression : %1</translation>
+        <translation>Le programme n&apos;a pas pu faire avancer la barre de progression&#xa0;: %1</translation>
     </message>
     <message>
         <source>The program could not advance the progress bar.
 
 %1</source>
-        <translation>Le programme n'a pas pu faire avancer la barre de progression.
+        <translation>Le programme n&apos;a pas pu faire avancer la barre de progression.
 
 %1</translation>
     </message>
     <message>
         <source>Clearing stopped: the program could not advance the progress bar: %1.</source>
-        <translation>Vidage arrêté : le programme n'a pas pu faire avancer la barre de progression : %1.</translation>
+        <translation>Vidage arrêté&#xa0;: le programme n&apos;a pas pu faire avancer la barre de progression&#xa0;: %1.</translation>
     </message>
     <message>
         <source>advance the progress bar: %1</source>
-        <translation>Impossible de faire avancer la barre de progression : %1</translation>
+        <translation>Impossible de faire avancer la barre de progression&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -749,14 +749,14 @@ Restés dans le dossier :</translation>
     <name>runtime::ProgressBar</name>
     <message>
         <source>no such property</source>
-        <translation>cette propriété n'existe pas</translation>
+        <translation>cette propriété n&apos;existe pas</translation>
     </message>
     <message>
         <source>below the minimum</source>
         <translation>la valeur est inférieure au minimum</translation>
     </message>
     <message>
-        <source>outside the bar's range</source>
+        <source>outside the bar&apos;s range</source>
         <translation>la valeur est hors de la plage de la barre</translation>
     </message>
 </context>

@@ -23,8 +23,8 @@
     </message>
     <message>
         <source>Empties a folder, one file at a time. Given a FOLDER, the program starts with it in the
-folder box and lists its files, as "Load Folder" does; nothing is deleted until
-"Clear Folder" is pressed. Without one it lists the root folder, where nothing is
+folder box and lists its files, as &quot;Load Folder&quot; does; nothing is deleted until
+&quot;Clear Folder&quot; is pressed. Without one it lists the root folder, where nothing is
 ever deleted.
 
   --help     show this help and exit
@@ -107,7 +107,7 @@ I file vengono eliminati definitivamente, non spostati nel cestino.
         </translation>
     </message>
     <message>
-        <source>this drive's driver does not show hidden, system or read-only attributes</source>
+        <source>this drive&apos;s driver does not show hidden, system or read-only attributes</source>
         <translation>Il driver di questa unità non mostra gli attributi nascosto, sistema o sola lettura</translation>
     </message>
     <message>
@@ -202,12 +202,12 @@ I file vengono eliminati definitivamente, non spostati nel cestino.
         <translation> Aiuto </translation>
     </message>
     <message>
-        <source>&gt;&gt; My Files Aren't Being Deleted</source>
+        <source>&gt;&gt; My Files Aren&apos;t Being Deleted</source>
         <translation>&gt;&gt; I miei file non vengono eliminati</translation>
     </message>
     <message>
-        <source>&gt;&gt; The Program Isn't Working Properly</source>
-        <translation>&gt;&gt; Il programma non funziona correttamente</translation>
+        <source>&gt;&gt; The Program Isn&apos;t Working Properly</source>
+        <translation>&gt;&gt; Il programma non funziona bene</translation>
     </message>
     <message>
         <source>Hidden Files Will Not Be Deleted Or Shown</source>
@@ -276,11 +276,11 @@ Rimasti nella cartella:</translation>
     </message>
     <message>
         <source>If your new copy still does not work send an email to: %1 and include in your email any error messages, what operating system your running and where you got your version of Quendal from.</source>
-        <translation>Se anche la nuova copia non funziona, scrivere a %1 indicando nell'email gli eventuali messaggi di errore, il sistema operativo in uso e dove si è ottenuta la propria versione di Quendal.</translation>
+        <translation>Se anche la nuova copia non funziona, scrivere a %1 indicando nell&apos;email gli eventuali messaggi di errore, il sistema operativo in uso e dove si è ottenuta la propria versione di Quendal.</translation>
     </message>
     <message>
-        <source>The Program Isn't Working Properly!</source>
-        <translation>Il programma non funziona correttamente!</translation>
+        <source>The Program Isn&apos;t Working Properly!</source>
+        <translation>Il programma non funziona bene!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -290,7 +290,7 @@ Rimasti nella cartella:</translation>
 <context>
     <name>forms::TroubleshootingWindow</name>
     <message>
-        <source>My Files Aren't Being Deleted</source>
+        <source>My Files Aren&apos;t Being Deleted</source>
         <translation>I miei file non vengono eliminati</translation>
     </message>
     <message>
@@ -325,8 +325,8 @@ Rimasti nella cartella:</translation>
 <context>
     <name>fs::Failure</name>
     <message>
-        <source>the file's attribute value is not understood</source>
-        <translation>il valore dell'attributo del file non è interpretabile</translation>
+        <source>the file&apos;s attribute value is not understood</source>
+        <translation>il valore dell&apos;attributo del file non è interpretabile</translation>
     </message>
     <message>
         <source>the file is hidden</source>
@@ -342,15 +342,15 @@ Rimasti nella cartella:</translation>
     </message>
     <message>
         <source>the file has the hidden attribute</source>
-        <translation>il file ha l'attributo «nascosto»</translation>
+        <translation>il file ha l&apos;attributo «nascosto»</translation>
     </message>
     <message>
         <source>the file has the system attribute</source>
-        <translation>il file ha l'attributo «sistema»</translation>
+        <translation>il file ha l&apos;attributo «sistema»</translation>
     </message>
     <message>
         <source>the file has the read-only attribute</source>
-        <translation>il file ha l'attributo «sola lettura»</translation>
+        <translation>il file ha l&apos;attributo «sola lettura»</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -386,7 +386,7 @@ Rimasti nella cartella:</translation>
     </message>
     <message>
         <source>there is no file to delete</source>
-        <translation>non c'è alcun file da eliminare</translation>
+        <translation>non c&apos;è alcun file da eliminare</translation>
     </message>
     <message>
         <source>no folder is named</source>
@@ -409,20 +409,20 @@ Rimasti nella cartella:</translation>
         <translation>il percorso passa per un collegamento di un altro utente</translation>
     </message>
     <message>
-        <source>the folder lets only a file's owner delete it</source>
+        <source>the folder lets only a file&apos;s owner delete it</source>
         <translation>in questa cartella solo il proprietario di un file può eliminarlo</translation>
     </message>
     <message>
         <source>something else took its place as it was about to be deleted</source>
-        <translation>qualcos'altro ha preso il posto del file subito prima dell'eliminazione</translation>
+        <translation>qualcos&apos;altro ha preso il posto del file subito prima dell&apos;eliminazione</translation>
     </message>
     <message>
         <source>something else took its place at the moment of its delete and was deleted instead; the file is still there</source>
-        <translation>al momento dell'eliminazione qualcos'altro ha preso il posto del file ed è stato eliminato al suo posto; il file è ancora lì</translation>
+        <translation>al momento dell&apos;eliminazione qualcos&apos;altro ha preso il posto del file ed è stato eliminato al suo posto; il file è ancora lì</translation>
     </message>
     <message>
         <source>another folder took its place at the moment of its removal and was removed instead; this folder is still there</source>
-        <translation>al momento della rimozione un'altra cartella ha preso il suo posto ed è stata rimossa al suo posto; questa cartella è ancora lì</translation>
+        <translation>al momento della rimozione un&apos;altra cartella ha preso il suo posto ed è stata rimossa al suo posto; questa cartella è ancora lì</translation>
     </message>
     <message>
         <source>it does not exist</source>
@@ -655,43 +655,43 @@ Rimasti nella cartella:</translation>
     </message>
     <message>
         <source>The program could not set the progress maximum: %1</source>
-        <translation>Il programma non è riuscito a impostare il massimo dell'avanzamento: %1</translation>
+        <translation>Il programma non è riuscito a impostare il massimo dell&apos;avanzamento: %1</translation>
     </message>
     <message>
         <source>The program could not set the progress maximum.
 
 %1</source>
-        <translation>Il programma non è riuscito a impostare il massimo dell'avanzamento.
+        <translation>Il programma non è riuscito a impostare il massimo dell&apos;avanzamento.
 
 %1</translation>
     </message>
     <message>
         <source>Clearing stopped: the program could not set the progress maximum: %1.</source>
-        <translation>Svuotamento interrotto: il programma non è riuscito a impostare il massimo dell'avanzamento: %1.</translation>
+        <translation>Svuotamento interrotto: il programma non è riuscito a impostare il massimo dell&apos;avanzamento: %1.</translation>
     </message>
     <message>
         <source>set the progress maximum: %1</source>
-        <translation>Impossibile impostare il massimo dell'avanzamento: %1</translation>
+        <translation>Impossibile impostare il massimo dell&apos;avanzamento: %1</translation>
     </message>
     <message>
         <source>The program could not set the progress value: %1</source>
-        <translation>Il programma non è riuscito a impostare il valore dell'avanzamento: %1</translation>
+        <translation>Il programma non è riuscito a impostare il valore dell&apos;avanzamento: %1</translation>
     </message>
     <message>
         <source>The program could not set the progress value.
 
 %1</source>
-        <translation>Il programma non è riuscito a impostare il valore dell'avanzamento.
+        <translation>Il programma non è riuscito a impostare il valore dell&apos;avanzamento.
 
 %1</translation>
     </message>
     <message>
         <source>Clearing stopped: the program could not set the progress value: %1.</source>
-        <translation>Svuotamento interrotto: il programma non è riuscito a impostare il valore dell'avanzamento: %1.</translation>
+        <translation>Svuotamento interrotto: il programma non è riuscito a impostare il valore dell&apos;avanzamento: %1.</translation>
     </message>
     <message>
         <source>set the progress value: %1</source>
-        <translation>Impossibile impostare il valore dell'avanzamento: %1</translation>
+        <translation>Impossibile impostare il valore dell&apos;avanzamento: %1</translation>
     </message>
     <message>
         <source>The program could not set a progress-bar property: %1</source>
@@ -756,8 +756,8 @@ Rimasti nella cartella:</translation>
         <translation>il valore è inferiore al minimo</translation>
     </message>
     <message>
-        <source>outside the bar's range</source>
-        <translation>il valore è fuori dall'intervallo della barra</translation>
+        <source>outside the bar&apos;s range</source>
+        <translation>il valore è fuori dall&apos;intervallo della barra</translation>
     </message>
 </context>
 </TS>

@@ -23,8 +23,8 @@
     </message>
     <message>
         <source>Empties a folder, one file at a time. Given a FOLDER, the program starts with it in the
-folder box and lists its files, as "Load Folder" does; nothing is deleted until
-"Clear Folder" is pressed. Without one it lists the root folder, where nothing is
+folder box and lists its files, as &quot;Load Folder&quot; does; nothing is deleted until
+&quot;Clear Folder&quot; is pressed. Without one it lists the root folder, where nothing is
 ever deleted.
 
   --help     show this help and exit
@@ -107,7 +107,7 @@ Os arquivos são excluídos definitivamente, não vão para a lixeira.
         </translation>
     </message>
     <message>
-        <source>this drive's driver does not show hidden, system or read-only attributes</source>
+        <source>this drive&apos;s driver does not show hidden, system or read-only attributes</source>
         <translation>O driver desta unidade não mostra os atributos oculto, sistema ou somente leitura</translation>
     </message>
     <message>
@@ -202,12 +202,12 @@ Os arquivos são excluídos definitivamente, não vão para a lixeira.
         <translation> Ajuda </translation>
     </message>
     <message>
-        <source>&gt;&gt; My Files Aren't Being Deleted</source>
+        <source>&gt;&gt; My Files Aren&apos;t Being Deleted</source>
         <translation>&gt;&gt; Meus arquivos não estão sendo excluídos</translation>
     </message>
     <message>
-        <source>&gt;&gt; The Program Isn't Working Properly</source>
-        <translation>&gt;&gt; O programa não está funcionando direito</translation>
+        <source>&gt;&gt; The Program Isn&apos;t Working Properly</source>
+        <translation>&gt;&gt; O programa não funciona direito</translation>
     </message>
     <message>
         <source>Hidden Files Will Not Be Deleted Or Shown</source>
@@ -279,8 +279,8 @@ Restantes na pasta:</translation>
         <translation>Se a nova cópia ainda não funcionar, envie um e-mail para %1 informando as mensagens de erro, o sistema operacional que você usa e onde obteve sua versão do Quendal.</translation>
     </message>
     <message>
-        <source>The Program Isn't Working Properly!</source>
-        <translation>O programa não está funcionando direito!</translation>
+        <source>The Program Isn&apos;t Working Properly!</source>
+        <translation>O programa não funciona direito!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -290,7 +290,7 @@ Restantes na pasta:</translation>
 <context>
     <name>forms::TroubleshootingWindow</name>
     <message>
-        <source>My Files Aren't Being Deleted</source>
+        <source>My Files Aren&apos;t Being Deleted</source>
         <translation>Meus arquivos não estão sendo excluídos</translation>
     </message>
     <message>
@@ -325,7 +325,7 @@ Restantes na pasta:</translation>
 <context>
     <name>fs::Failure</name>
     <message>
-        <source>the file's attribute value is not understood</source>
+        <source>the file&apos;s attribute value is not understood</source>
         <translation>não é possível interpretar o valor de atributo do arquivo</translation>
     </message>
     <message>
@@ -409,7 +409,7 @@ Restantes na pasta:</translation>
         <translation>o caminho passa por um link de outro usuário</translation>
     </message>
     <message>
-        <source>the folder lets only a file's owner delete it</source>
+        <source>the folder lets only a file&apos;s owner delete it</source>
         <translation>nesta pasta, só o dono de um arquivo pode excluí-lo</translation>
     </message>
     <message>
@@ -756,7 +756,7 @@ Restantes na pasta:</translation>
         <translation>o valor está abaixo do mínimo</translation>
     </message>
     <message>
-        <source>outside the bar's range</source>
+        <source>outside the bar&apos;s range</source>
         <translation>o valor está fora do intervalo da barra</translation>
     </message>
 </context>
