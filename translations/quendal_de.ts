@@ -378,7 +378,7 @@ Im Ordner verblieben:</translation>
     </message>
     <message>
         <source>the folder is no longer at its path</source>
-        <translation>Der Ordner ist nicht mehr unter seinem Pfad</translation>
+        <translation>Der Ordner ist nicht mehr unter seinem Pfad zu finden</translation>
     </message>
     <message>
         <source>there is no file to delete</source>
@@ -454,7 +454,7 @@ Im Ordner verblieben:</translation>
     </message>
     <message>
         <source>another folder took its place at the moment of its removal and was removed instead; this folder is still there</source>
-        <translation>Im Moment des Entfernens hat ein anderer Ordner seinen Platz eingenommen und wurde stattdessen entfernt; dieser Ordner ist noch da</translation>
+        <translation>Im Moment des Entfernens hat ein anderer Ordner den Platz dieses Ordners eingenommen und wurde stattdessen entfernt; dieser Ordner ist noch da</translation>
     </message>
     <message>
         <source>it does not exist</source>

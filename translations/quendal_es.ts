@@ -124,7 +124,7 @@ Los archivos se eliminan definitivamente, no se mueven a una papelera.
     </message>
     <message>
         <source>Clearing stopped at %1. Not deleted: %2.</source>
-        <translation>Vaciado detenido en %1. No eliminado: %2.</translation>
+        <translation>Vaciado detenido en el archivo %1. No eliminado: %2.</translation>
     </message>
     <message>
         <source>This Folder Cannot Be Found, Make Sure The Path Is Correct!</source>
@@ -219,7 +219,7 @@ Los archivos se eliminan definitivamente, no se mueven a una papelera.
     </message>
     <message>
         <source>Hide Hidden Files</source>
-        <translation>Esconder ocultos</translation>
+        <translation>No mostrar ocultos</translation>
     </message>
     <message>
         <source>Delete Folder</source>
@@ -272,7 +272,7 @@ Quedan en la carpeta:</translation>
     <name>forms::SupportWindow</name>
     <message>
         <source>If Your Copy Of Quendal Is Not Working Correctly, You Can Download A New Legal Copy From%1And In The Search Box Tpye Moravin.</source>
-        <translation>Si su copia de Quendal no funciona correctamente, puede descargar una nueva copia oficial de%1escribiendo Moravin en el cuadro de búsqueda.</translation>
+        <translation>Si su copia de Quendal no funciona correctamente, puede descargar una nueva copia oficial desde%1escribiendo Moravin en el cuadro de búsqueda.</translation>
     </message>
     <message>
         <source>If your new copy still does not work send an email to: %1 and include in your email any error messages, what operating system your running and where you got your version of Quendal from.</source>
@@ -311,7 +311,7 @@ Quedan en la carpeta:</translation>
     </message>
     <message>
         <source>Fortunately We Have Checked As Many Bugs As Possible For This Program, And You Can Remove Other Files Around The Problem File.</source>
-        <translation>Por suerte, hemos corregido todos los errores posibles, y puede eliminar los demás archivos que rodean al archivo problemático.</translation>
+        <translation>Por suerte, hemos corregido todos los errores posibles y puede eliminar los demás archivos que rodean al archivo problemático.</translation>
     </message>
     <message>
         <source>Remove Other Files From Folder</source>

@@ -124,7 +124,7 @@ Les fichiers sont supprimés définitivement, sans passer par une corbeille.
     </message>
     <message>
         <source>Clearing stopped at %1. Not deleted: %2.</source>
-        <translation>Vidage arrêté à %1. Non supprimé&#xa0;: %2.</translation>
+        <translation>Vidage arrêté au fichier %1. Non supprimé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>This Folder Cannot Be Found, Make Sure The Path Is Correct!</source>
@@ -241,7 +241,7 @@ Les fichiers sont supprimés définitivement, sans passer par une corbeille.
 Left in the folder:</source>
         <translation>
 
-Restés dans le dossier&#xa0;:</translation>
+Fichiers restants dans le dossier&#xa0;:</translation>
     </message>
     <message>
         <source>All Removable Files Have Been Removed</source>
@@ -382,7 +382,7 @@ Restés dans le dossier&#xa0;:</translation>
     </message>
     <message>
         <source>the folder is no longer at its path</source>
-        <translation>le dossier ne se trouve plus à son chemin</translation>
+        <translation>le dossier n&apos;est plus à son emplacement</translation>
     </message>
     <message>
         <source>there is no file to delete</source>
@@ -480,7 +480,7 @@ Restés dans le dossier&#xa0;:</translation>
     </message>
     <message>
         <source>the file system is not reachable</source>
-        <translation>le système de fichiers est injoignable</translation>
+        <translation>le système de fichiers est inaccessible</translation>
     </message>
     <message>
         <source>unknown error</source>

@@ -124,7 +124,7 @@ I file vengono eliminati definitivamente, non spostati nel cestino.
     </message>
     <message>
         <source>Clearing stopped at %1. Not deleted: %2.</source>
-        <translation>Svuotamento interrotto a %1. Non eliminato: %2.</translation>
+        <translation>Svuotamento interrotto al file %1. Non eliminato: %2.</translation>
     </message>
     <message>
         <source>This Folder Cannot Be Found, Make Sure The Path Is Correct!</source>
@@ -241,7 +241,7 @@ I file vengono eliminati definitivamente, non spostati nel cestino.
 Left in the folder:</source>
         <translation>
 
-Rimasti nella cartella:</translation>
+File rimasti nella cartella:</translation>
     </message>
     <message>
         <source>All Removable Files Have Been Removed</source>
@@ -311,7 +311,7 @@ Rimasti nella cartella:</translation>
     </message>
     <message>
         <source>Fortunately We Have Checked As Many Bugs As Possible For This Program, And You Can Remove Other Files Around The Problem File.</source>
-        <translation>Per fortuna abbiamo corretto quanti più errori possibile, ed è possibile rimuovere gli altri file attorno al file problematico.</translation>
+        <translation>Per fortuna abbiamo corretto quanti più errori possibile, e si possono rimuovere gli altri file attorno al file problematico.</translation>
     </message>
     <message>
         <source>Remove Other Files From Folder</source>

@@ -124,7 +124,7 @@ Os arquivos são excluídos definitivamente, não vão para a lixeira.
     </message>
     <message>
         <source>Clearing stopped at %1. Not deleted: %2.</source>
-        <translation>Esvaziamento interrompido em %1. Não excluído: %2.</translation>
+        <translation>Esvaziamento interrompido no arquivo %1. Não excluído: %2.</translation>
     </message>
     <message>
         <source>This Folder Cannot Be Found, Make Sure The Path Is Correct!</source>
@@ -241,7 +241,7 @@ Os arquivos são excluídos definitivamente, não vão para a lixeira.
 Left in the folder:</source>
         <translation>
 
-Restantes na pasta:</translation>
+Arquivos restantes na pasta:</translation>
     </message>
     <message>
         <source>All Removable Files Have Been Removed</source>
