@@ -1,6 +1,7 @@
 #include "app/translations.h"
 #include "fixture.h"
 #include "forms/troubleshootingwindow.h"
+#include "runtime/sentences.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -117,6 +119,46 @@ private Q_SLOTS:
         QTRY_COMPARE(boxes.seen.size(), 2);
         QCOMPARE(boxes.seen.back().details,
                  QStringLiteral("Der Ordner konnte nicht entfernt werden: Der Ordner enthält noch versteckte Dateien"));
+    }
+
+    // A reason stands as a sentence of its own, so it names what it speaks of: the system's "it"
+    // agrees with a file or a folder; and the operation is worded inside the sentence as German
+    // needs it, in each place a failure is said.
+    void failuresAreSaidOfWhatFailed_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("couldNot");
+        QTest::addColumn<QString>("failedStep");
+        QTest::newRow("a file in use") << "delete file" << EBUSY
+                                       << "Das Programm konnte die Datei nicht löschen: Die Datei wird gerade benutzt"
+                                       << "Die Datei konnte nicht gelöscht werden: Die Datei wird gerade benutzt";
+        QTest::newRow("a folder in use")
+            << "remove folder" << EBUSY
+            << "Das Programm konnte den Ordner nicht entfernen: Der Ordner wird gerade benutzt"
+            << "Der Ordner konnte nicht entfernt werden: Der Ordner wird gerade benutzt";
+        QTest::newRow("a folder not there")
+            << "open folder" << ENOENT << "Das Programm konnte den Ordner nicht öffnen: Der Ordner existiert nicht"
+            << "Der Ordner konnte nicht geöffnet werden: Der Ordner existiert nicht";
+        QTest::newRow("a file's attributes")
+            << "read attributes" << EPERM
+            << "Das Programm konnte die Attribute nicht lesen: Das System lässt das bei dieser Datei nicht zu"
+            << "Die Attribute konnten nicht gelesen werden: Das System lässt das bei dieser Datei nicht zu";
+    }
+
+    void failuresAreSaidOfWhatFailed()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, error);
+        QFETCH(QString, couldNot);
+        QFETCH(QString, failedStep);
+        const app::Translations translations;
+        const runtime::Failure failure{operation, error, {}};
+        QCOMPARE(runtime::couldNot(failure), couldNot);
+        QCOMPARE(runtime::failedStep(failure), failedStep);
+        QCOMPARE(runtime::clearingStopped(failure), QStringLiteral("Leeren angehalten: ") + couldNot + u'.');
+        QCOMPARE(runtime::couldNotInParagraphs(failure),
+                 QString(couldNot).replace(QStringLiteral(": "), QStringLiteral(".\n\n")));
     }
 
     // Every count in every language takes the plural form its number needs; English keeps its
