@@ -70,7 +70,7 @@ Status MainWindow::advanceProgress()
         return !value ? value.status() : maximum.status();
     const float next = value.value() + 1.0f;
     if (!std::isfinite(next))
-        return Status::fromErrno(QStringLiteral("advance the progress bar"), ERANGE); // its name: runtime/sentences.h
+        return Status::fromErrno(QStringLiteral("advance the progress bar"), ERANGE); // said whole: sentences.h
     return progressBar->writeProperty(ProgressBar::Value, std::min(next, maximum.value()));
 }
 
