@@ -18,7 +18,9 @@ namespace testing {
 // in the wait of the handler that sent the request: there the test acts as the user would while the
 // file system hangs. The request goes on once `during` returns, or, with Ends::Never, not at all
 // (the program is to end meanwhile). With Ends::ByTheFileSystem the request is not held here: it
-// goes on at once to a file system that hangs of itself, such as a paused mount.
+// goes on at once to a file system that hangs of itself, such as a paused mount. With `passing`,
+// that many requests go through first (a run's first step is its look at the folder; its first
+// delete comes after).
 class Stall : public QObject
 {
 public:
@@ -29,10 +31,11 @@ public:
         ByTheFileSystem,
     };
 
-    explicit Stall(std::function<void()> during, Ends ends = Ends::AfterDuring)
+    explicit Stall(std::function<void()> during, Ends ends = Ends::AfterDuring, int passing = 0)
         : m_during(std::move(during)), m_ends(ends), m_state(std::make_shared<State>())
     {
         m_state->context = this;
+        m_state->passing = passing;
         m_state->holds = ends != Ends::ByTheFileSystem;
         m_previous = runtime::worker::setRequestHook([state = m_state] { hold(*state); });
     }
@@ -70,12 +73,17 @@ private:
         bool holds = true;
         bool held = false;
         bool released = false;
+        int passing = 0;
     };
 
     // On the worker thread.
     static void hold(State &state)
     {
         std::unique_lock lock(state.mutex);
+        if (state.passing > 0) {
+            --state.passing;
+            return;
+        }
         if (state.held)
             return; // only the first request
         state.held = true;

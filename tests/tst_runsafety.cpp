@@ -261,13 +261,14 @@ void RunSafetyTest::anIdleFolderLeavesItsDriveFree()
         QCOMPARE(busy, EBUSY);
         QCOMPARE(mainWindow().fileList->count(), 2);
     } else if (then == "abort in a wait") {
-        // The first step, which opens and holds the folder, waits; the abort comes meanwhile.
+        // The first step, the run's look at the folder, which opens and holds it, waits; the abort
+        // comes meanwhile, and nothing is deleted after it.
         testing::Stall stall([&] { QTest::keyClick(mainWindow().windowHandle(), Qt::Key_A, Qt::AltModifier); });
         click(mainWindow().clearButton);
         QTRY_VERIFY(stall.happened());
         QTRY_VERIFY(!runtime::worker::waiting());
         QVERIFY(!mainWindow().clearingTimer->enabled());
-        QCOMPARE(mainWindow().fileList->count(), 2);
+        QCOMPARE(mainWindow().fileList->count(), 3);
     } else if (then == "delete") {
         click(mainWindow().deleteFolderButton);
         QTRY_COMPARE(boxes.seen.size(), 1);
