@@ -16,10 +16,16 @@
 #include <functional>
 #include <thread>
 
+#include <csignal>
+#include <optional>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 
 using namespace fs;
 using testing::Folder;
@@ -98,6 +104,63 @@ private:
     std::thread m_thread;
 };
 
+// Runs `step` in a child process, traced, and `between` in this one when the child enters its first
+// unlinkat system call: another process acting after the delete's last look at the name and before
+// the system removes it. Gives the step's refusal (Refusal::None for a success, -1 for a failure of
+// another kind), or nothing where the child could not be traced here; `reached` says whether the
+// child came to that call.
+std::optional<int> atTheUnlink(const std::function<Status()> &step, const std::function<void()> &between,
+                               bool &reached)
+{
+    reached = false;
+    int report[2];
+    if (::pipe(report) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            ::_exit(2);
+        ::raise(SIGSTOP);
+        const Status status = step();
+        const int refusal = status ? int(Refusal::None) : status.failure().error ? -1 : int(status.failure().refusal);
+        (void)!::write(report[1], &refusal, sizeof refusal);
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    int wstatus = 0;
+    bool traced = ::waitpid(child, &wstatus, 0) == child && WIFSTOPPED(wstatus) &&
+                  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) == 0;
+    int signal = 0;
+    while (traced && ::ptrace(PTRACE_SYSCALL, child, nullptr, signal) == 0 && ::waitpid(child, &wstatus, 0) == child &&
+           WIFSTOPPED(wstatus)) {
+        signal = 0;
+        if (WSTOPSIG(wstatus) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(wstatus) == SIGSTOP ? 0 : WSTOPSIG(wstatus);
+            continue;
+        }
+        __ptrace_syscall_info info{};
+        if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0) {
+            traced = false;
+            break;
+        }
+        if (!reached && info.op == PTRACE_SYSCALL_INFO_ENTRY && info.entry.nr == SYS_unlinkat) {
+            reached = true;
+            between();
+        }
+    }
+    if (!traced)
+        ::kill(child, SIGKILL);
+    while (::waitpid(child, &wstatus, 0) == child && !WIFEXITED(wstatus) && !WIFSIGNALED(wstatus)) {
+    }
+    int refusal = -2;
+    const bool told = ::read(report[0], &refusal, sizeof refusal) == sizeof refusal;
+    ::close(report[0]);
+    if (!traced || !told)
+        return std::nullopt;
+    return refusal;
+}
+
 // The links an entry held open still has: none once it is removed.
 nlink_t linksOf(int fd)
 {
@@ -159,6 +222,8 @@ private Q_SLOTS:
     void removeTakesOnlyTheLoadedFolder();
     void removeSaysRemovedOnlyOfTheLoadedFolder();
     void deleteSaysDeletedOnlyOfTheFileLookedAt();
+    void deleteSaysWhatWentWhateverHappensAtTheUnlink_data();
+    void deleteSaysWhatWentWhateverHappensAtTheUnlink();
     void rootEntriesAreSystemFiles();
     void refusalsSayWhy_data();
     void refusalsSayWhy();
@@ -658,6 +723,62 @@ void FileSystemTest::deleteSaysDeletedOnlyOfTheFileLookedAt()
         (void)::unlink(folder.at("fifo").constData());
     }
     qInfo("%d tries, the FIFO deleted in the file's place in %d", tries, swappedIn);
+}
+
+// Another process acts at the very moment of the delete, after its last look at the name: a hard
+// link made or removed elsewhere changes the file's count of links but not what was deleted; only
+// a file moved away, with another put at its name, is still there after the delete.
+void FileSystemTest::deleteSaysWhatWentWhateverHappensAtTheUnlink_data()
+{
+    QTest::addColumn<QByteArray>("meanwhile");
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<bool>("fileLeft"); // the file judged, wherever it is
+    QTest::newRow("a hard link made elsewhere") << QByteArray("link") << int(Refusal::None) << true;
+    QTest::newRow("its hard link elsewhere removed") << QByteArray("unlink") << int(Refusal::None) << false;
+    QTest::newRow("a hard link made in the folder") << QByteArray("link here") << int(Refusal::None) << true;
+    QTest::newRow("moved away, another in its place")
+        << QByteArray("swap") << int(Refusal::ReplacedAtDelete) << true;
+}
+
+void FileSystemTest::deleteSaysWhatWentWhateverHappensAtTheUnlink()
+{
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(int, refusal);
+    QFETCH(bool, fileLeft);
+    Folder folder;
+    folder.folder("listed");
+    folder.folder("theirs");
+    folder.file("listed/file");
+    if (meanwhile == "unlink")
+        QCOMPARE(::link(folder.at("listed/file").constData(), folder.at("theirs/link").constData()), 0);
+    const int file = ::open(folder.at("listed/file").constData(), O_PATH | O_CLOEXEC);
+    const auto open = fs::OpenFolder::open(folder.at("listed"));
+    QVERIFY(open);
+    bool reached = false;
+    const auto deleted = atTheUnlink([&] { return open.value().deleteFile("file"); },
+                                     [&] {
+                                         if (meanwhile == "link")
+                                             (void)::link(folder.at("listed/file").constData(),
+                                                          folder.at("theirs/link").constData());
+                                         else if (meanwhile == "unlink")
+                                             (void)::unlink(folder.at("theirs/link").constData());
+                                         else if (meanwhile == "link here")
+                                             (void)::link(folder.at("listed/file").constData(),
+                                                          folder.at("listed/other").constData());
+                                         else if (meanwhile == "swap") {
+                                             (void)::rename(folder.at("listed/file").constData(),
+                                                            folder.at("theirs/moved").constData());
+                                             folder.file("listed/file");
+                                         }
+                                     },
+                                     reached);
+    if (!deleted)
+        QSKIP("a process cannot be traced here (ptrace is not permitted)");
+    QVERIFY2(reached, "the delete never came to its unlink");
+    QCOMPARE(deleted.value(), refusal);
+    QVERIFY(!folder.exists("listed/file")); // the name went, whatever stood there
+    QCOMPARE(linksOf(file) > 0, fileLeft);
+    ::close(file);
 }
 
 void FileSystemTest::rootEntriesAreSystemFiles()
