@@ -157,6 +157,58 @@ private Q_SLOTS:
         QVERIFY(folder.exists("link"));
     }
 
+    // The same later in the run, among more links than a tick looks at: the link is looked at
+    // again before its turn comes, and the run goes past it to its end.
+    void aLinkWhoseTargetBecomesAFolderMidRunIsNeverItsStop()
+    {
+        Folder outside;
+        outside.file("target");
+        outside.file("other");
+        Folder folder;
+        for (const char *name : {"a1", "a2", "a3", "a4"})
+            folder.file(name);
+        // By bytes, as links are kept, the changing link comes last; listed, it comes fifth.
+        folder.link("b-link", outside.at("target"));
+        for (int i = 0; i < 200; ++i)
+            folder.link("F-link-" + QByteArray::number(i).rightJustified(3, '0'), outside.at("other"));
+        windows.load(folder);
+        QCOMPARE(mainWindow().fileList->entry(4), QByteArray("b-link"));
+        startRun();
+        QVERIFY(tick());
+        QVERIFY(tick());
+        QVERIFY(::unlink(outside.at("target").constData()) == 0);
+        outside.folder("target");
+        int ticks = 0;
+        for (; ticks < 400 && tick(); ++ticks)
+            QVERIFY(mainWindow().currentFileBox->text() != QStringLiteral("b-link"));
+        QVERIFY(ticks < 400);
+        QCOMPARE(mainWindow().currentFileBox->toolTip(), QString()); // ended by itself, not stopped
+        QCOMPARE(listed(), QList<QByteArray>{});
+        QVERIFY(folder.exists("b-link"));
+    }
+
+    // A run that stops at a file it may not delete leaves the list what a fresh reading gives,
+    // links whose targets changed unreported among it.
+    void aStoppedRunLeavesTheListFresh()
+    {
+        Folder outside;
+        outside.file("target");
+        Folder folder;
+        folder.file("a");
+        folder.file("b.ro", 0444);
+        for (int i = 0; i < 60; ++i)
+            folder.link("link-" + QByteArray::number(i).rightJustified(2, '0'), outside.at("target"));
+        windows.load(folder);
+        startRun();
+        QVERIFY(tick()); // "a"
+        QVERIFY(::unlink(outside.at("target").constData()) == 0);
+        outside.folder("target");
+        QVERIFY(!tick()); // "b.ro", refused
+        QCOMPARE(mainWindow().currentFileBox->toolTip(), QStringLiteral("Not deleted: the file is read-only"));
+        QCOMPARE(listed(), freshReading(folder.path()));
+        QCOMPARE(listed(), QList<QByteArray>{"b.ro"});
+    }
+
     // Reports that overflow their queue leave doubt: only a whole reading says what the folder holds.
     void anOverflowEndsInAWholeReading()
     {
