@@ -808,8 +808,7 @@ double fsTickMs(const QByteArray &folder, int ticks)
         std::vector<QByteArray> next;
         for (qsizetype row = 1; row < std::min<qsizetype>(listing.size(), 5); ++row)
             next.push_back(listing.name(row).toByteArray());
-        if (!loaded.deleteFile(name) ||
-            !loaded.update(fs::OpenFolder::Look::Changes, false, update, known, next))
+        if (!loaded.deleteFile(name) || !loaded.update(fs::OpenFolder::Look::Changes, false, update, known, next))
             break;
         if (!fs::apply(listing, update))
             break;

@@ -355,12 +355,6 @@ Status OpenFolder::hold()
     return {};
 }
 
-Status OpenFolder::checkStillAtPath() const
-{
-    const auto folder = reach(op(QT_TRANSLATE_NOOP("fs", "read folder")));
-    return folder ? Status{} : folder.status();
-}
-
 Status OpenFolder::checkReadable() const
 {
     const auto folder = reach(op(QT_TRANSLATE_NOOP("fs", "read folder")));
@@ -397,30 +391,6 @@ void FolderNames::clear()
 {
     m_bytes.clear();
     m_ends.clear();
-}
-
-Result<FolderNames> OpenFolder::readFiles(bool includeHidden) const
-{
-    FolderNames names;
-    KnownAttributes known;
-    if (Status read = readFiles(includeHidden, names, known); !read)
-        return read;
-    return names;
-}
-
-Status OpenFolder::readFiles(bool includeHidden, FolderNames &names, KnownAttributes &known) const
-{
-    names.clear();
-    const auto folder = reach(op(QT_TRANSLATE_NOOP("fs", "read folder")));
-    if (!folder)
-        return folder.status();
-    if (m_root)
-        return {};
-    if (Status read = readListed(folder.value()->get(), includeHidden, m_dos, names, known, nullptr); !read) {
-        names.clear();
-        return read;
-    }
-    return {};
 }
 
 Result<Listing> OpenFolder::readListing(bool includeHidden, KnownAttributes &known) const
@@ -625,22 +595,6 @@ Result<RowChanges> relist(Listing &listing, const FolderNames &names)
     for (qsizetype i = 0; i < names.size(); ++i)
         reading.add(names.at(i));
     return reading.finish();
-}
-
-Result<RowChanges> OpenFolder::reread(Listing &listing, bool includeHidden) const
-{
-    auto names = readFiles(includeHidden);
-    if (!names)
-        return names.status();
-    return relist(listing, names.value());
-}
-
-Result<std::vector<Entry>> OpenFolder::listFiles(bool includeHidden) const
-{
-    Listing listing;
-    if (auto read = reread(listing, includeHidden); !read)
-        return read.status();
-    return entriesOf(listing);
 }
 
 namespace {
@@ -855,14 +809,6 @@ Status OpenFolder::remove() const
     if (!heldEntryRemoved(self.get(), holderFd, name, st))
         return Status::refuse(operation, Refusal::ReplacedAtRemoval);
     return {};
-}
-
-Result<std::vector<Entry>> listFiles(const QByteArray &folder, bool includeHidden)
-{
-    auto open = OpenFolder::open(folder);
-    if (!open)
-        return open.status();
-    return open.value().listFiles(includeHidden);
 }
 
 Result<std::vector<Entry>> listSubfolders(const QByteArray &folder)

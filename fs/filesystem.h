@@ -94,7 +94,6 @@ public:
     bool isLoaded() const { return m_loaded; }
     // Where the folder really is, resolved through every link on the way.
     const QByteArray &path() const { return m_path; }
-    bool isRoot() const { return m_root; }
     // The folder's file system is of the FAT, exFAT or NTFS family, but its driver does not show
     // the DOS attributes: its hidden, system and read-only files read as plain files.
     bool dosAttributesUnshown() const { return m_dosUnshown; }
@@ -104,23 +103,12 @@ public:
     void release() { m_held.reset(); }
     bool isHeld() const { return m_held != nullptr; }
 
-    // Fails unless the path still leads to this folder.
-    Status checkStillAtPath() const;
     // Fails unless the folder is still at its path and may still be read.
     Status checkReadable() const;
 
-    // The files, sorted: regular files and links that do not lead to a folder; hidden ones only
-    // when asked for; never folders, FIFOs, sockets or devices.
-    Result<std::vector<Entry>> listFiles(bool includeHidden) const;
-    // The same files read afresh, unsorted: the file system's part of a reading, which touches no
-    // listing and so may be done away from the windows.
-    Result<FolderNames> readFiles(bool includeHidden) const;
-    // The same into a buffer kept across readings, with the DOS attributes of names already known
-    // taken from `known` rather than read again.
-    Status readFiles(bool includeHidden, FolderNames &names, KnownAttributes &known) const;
-    // The same files read afresh into a listing (readFiles, then relist).
-    Result<RowChanges> reread(Listing &listing, bool includeHidden) const;
-    // The same files read into a new listing, all at once, keeping the DOS attributes read.
+    // The files read into a new listing, all at once, keeping the DOS attributes read: regular
+    // files and links that do not lead to a folder, sorted; hidden ones only when asked for; never
+    // folders, FIFOs, sockets or devices.
     Result<Listing> readListing(bool includeHidden, KnownAttributes &known) const;
 
     // What the folder holds now, for a listing that holds what the last look found (readListing is
@@ -182,9 +170,6 @@ private:
     // Touched by requests on the worker alone.
     std::shared_ptr<Looks> m_looks;
 };
-
-// Opens a folder and lists it once.
-Result<std::vector<Entry>> listFiles(const QByteArray &folder, bool includeHidden);
 
 // The subfolders of a folder, sorted, links to folders included.
 Result<std::vector<Entry>> listSubfolders(const QByteArray &folder);

@@ -18,9 +18,7 @@ namespace testing {
 // in the wait of the handler that sent the request: there the test acts as the user would while the
 // file system hangs. The request goes on once `during` returns, or, with Ends::Never, not at all
 // (the program is to end meanwhile). With Ends::ByTheFileSystem the request is not held here: it
-// goes on at once to a file system that hangs of itself, such as a paused mount. With `passing`,
-// that many requests go through first (a run's first step is its look at the folder; its first
-// delete comes after).
+// goes on at once to a file system that hangs of itself, such as a paused mount.
 class Stall : public QObject
 {
 public:
@@ -31,11 +29,10 @@ public:
         ByTheFileSystem,
     };
 
-    explicit Stall(std::function<void()> during, Ends ends = Ends::AfterDuring, int passing = 0)
+    explicit Stall(std::function<void()> during, Ends ends = Ends::AfterDuring)
         : m_during(std::move(during)), m_ends(ends), m_state(std::make_shared<State>())
     {
         m_state->context = this;
-        m_state->passing = passing;
         m_state->holds = ends != Ends::ByTheFileSystem;
         m_previous = runtime::worker::setRequestHook([state = m_state] { hold(*state); });
     }
@@ -50,6 +47,14 @@ public:
     }
     Stall(const Stall &) = delete;
     Stall &operator=(const Stall &) = delete;
+
+    // The next `requests` requests go through before one is held: a run's first step is its look at
+    // the folder, and its first delete comes after it.
+    void letPass(int requests)
+    {
+        const std::lock_guard lock(m_state->mutex);
+        m_state->passing = requests;
+    }
 
     // Whether a request was held.
     bool happened() const

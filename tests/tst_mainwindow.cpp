@@ -347,7 +347,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.seen.front().icon, QMessageBox::Information);
         QCOMPARE(boxes.seen.front().text, text);
         expectListed(before, 2, 1.0f); // as before
-        if (large) { // and the program goes on
+        if (large) {                   // and the program goes on
             windows.load(other.at("large"));
             QCOMPARE(mainWindow().fileList->count(), 8000);
         }

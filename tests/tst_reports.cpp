@@ -4,6 +4,7 @@
 
 #include "fs/filesystem.h"
 #include "fs/folderwatch.h"
+#include "reading.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -41,7 +42,7 @@ class ReportsTest : public QObject
     static QList<QByteArray> freshReading(const QByteArray &path)
     {
         QList<QByteArray> names;
-        const auto entries = fs::listFiles(path, false);
+        const auto entries = testing::listFiles(path, false);
         if (entries)
             for (const fs::Entry &entry : entries.value())
                 names.append(entry.name);

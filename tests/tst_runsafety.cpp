@@ -50,7 +50,6 @@ private Q_SLOTS:
         QCOMPARE(mainWindow().fileList->path(), QByteArray("/"));
         QCOMPARE(mainWindow().fileList->count(), 0);
         QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
-        QVERIFY(mainWindow().fileList->folder().isRoot());
     }
 
     // The loaded folder is swapped for another with the same names while a run goes on.

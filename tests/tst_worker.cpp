@@ -415,8 +415,8 @@ private Q_SLOTS:
             }
             QVERIFY(!window.clearingTimer->enabled()); // taken at once
             QCOMPARE(filesIn(folder.text()), 5);       // the delete hangs still
-        },
-                    Stall::Ends::AfterDuring, 1); // past the run's first look, at its first delete
+        });
+        stall.letPass(1); // the run's first look, so that its first delete is held
         window.clearButton->click();
         QTRY_VERIFY(stall.happened());
         QTRY_VERIFY(!runtime::worker::waiting());
@@ -474,8 +474,8 @@ private Q_SLOTS:
             QTest::mouseClick(window.clearButton, Qt::LeftButton);
             QTest::mouseClick(window.abortButton, Qt::LeftButton);
             QVERIFY(!window.clearingTimer->enabled());
-        },
-                    Stall::Ends::AfterDuring, 1); // past the run's first look, at its first delete
+        });
+        stall.letPass(1); // the run's first look, so that its first delete is held
         window.clearButton->click();
         QTRY_VERIFY(stall.happened());
         QTRY_VERIFY(!runtime::worker::waiting());
@@ -577,8 +577,8 @@ private Q_SLOTS:
             QVERIFY(windows->main->isVisible());
             QVERIFY(loopRuns());
             QVERIFY(retry); // its tick is still on the stack
-        },
-                    Stall::Ends::AfterDuring, 1); // past the run's first look, at its first delete
+        });
+        stall.letPass(1); // the run's first look, so that its first delete is held
         mainWindow().onFilesNotDeletedClicked();
         windows->troubleshooting->removeOtherFilesButton->click();
         QTRY_VERIFY(stall.happened());
@@ -601,8 +601,8 @@ private Q_SLOTS:
             QVERIFY(!windows->anyLoaded());
             QTRY_COMPARE(programEnds, 1);
             QVERIFY(window); // its tick is still on the stack
-        },
-                    Stall::Ends::AfterDuring, 1); // past the run's first look, at its first delete
+        });
+        stall.letPass(1); // the run's first look, so that its first delete is held
         window->clearButton->click();
         QTRY_VERIFY(stall.happened());
         QTRY_VERIFY(window.isNull());
