@@ -138,6 +138,7 @@ struct LinkState
 {
     QByteArray name;
     bool listed;
+    bool gone = false; // a link no more, found in the look under way
     bool operator<(const LinkState &other) const { return name < other.name; }
 };
 
@@ -154,7 +155,7 @@ Status readListed(int fd, bool includeHidden, DosSource dos, Sink &sink, KnownAt
         bool link = false;
         const bool listed = isListedFile(dirFd, entry, includeHidden, dos, known, &link);
         if (link && links)
-            links->push_back({entry.name.toByteArray(), listed});
+            links->push_back({entry.name.toByteArray(), listed, false});
         return listed;
     };
     if (Status read = readFolder(fd, keep, sink); !read)
@@ -493,21 +494,20 @@ void OpenFolder::lookAgain(int fd, Look look, bool includeHidden, const std::vec
 {
     constexpr std::size_t LinksPerLook = 16;
     std::vector<LinkState> &links = m_looks->links;
-    const auto linkNamed = [&links](const QByteArray &name) {
-        const auto at = std::lower_bound(links.begin(), links.end(), LinkState{name, false});
-        return at != links.end() && at->name == name ? at : links.end();
+    const auto placeOf = [&links](const QByteArray &name) {
+        return std::lower_bound(links.begin(), links.end(), LinkState{name, false, false});
     };
     for (const QByteArray &name : reported) {
         bool link = false;
         const bool listed = isListedNow(fd, name, includeHidden, m_dos, known, link);
         update.names.add(name);
         update.listed.push_back(listed);
-        const auto at = std::lower_bound(links.begin(), links.end(), LinkState{name, false});
+        const auto at = placeOf(name);
         const bool wasLink = at != links.end() && at->name == name;
         if (link && wasLink)
             at->listed = listed;
         else if (link)
-            links.insert(at, {name, listed});
+            links.insert(at, {name, listed, false});
         else if (wasLink)
             links.erase(at);
     }
@@ -522,25 +522,23 @@ void OpenFolder::lookAgain(int fd, Look look, bool includeHidden, const std::vec
             update.listed.push_back(listed);
             state.listed = listed;
         }
-        if (!link) {
-            state.name.clear();
-            gone = true;
-        }
+        if (!link)
+            gone = state.gone = true;
     };
     for (const QByteArray &name : next) {
-        if (const auto at = linkNamed(name); at != links.end())
+        if (const auto at = placeOf(name); at != links.end() && at->name == name)
             lookAt(*at);
     }
     const std::size_t round = look == Look::Fresh ? links.size() : std::min(LinksPerLook, links.size());
     for (std::size_t i = 0; i < round; ++i) {
         std::size_t &at = m_looks->nextLink;
         at = at < links.size() ? at : 0;
-        if (!links[at].name.isEmpty())
+        if (!links[at].gone)
             lookAt(links[at]);
         ++at;
     }
     if (gone)
-        std::erase_if(links, [](const LinkState &state) { return state.name.isEmpty(); });
+        std::erase_if(links, [](const LinkState &state) { return state.gone; });
 }
 
 Result<RowChanges> apply(Listing &listing, const FolderUpdate &update)
@@ -820,14 +818,18 @@ Result<std::vector<Entry>> listSubfolders(const QByteArray &folder)
     const auto fd = openForReading(reached.value(), operation);
     if (!fd)
         return fd.status();
-    Listing listing;
-    Listing::Reading reading(listing);
-    const auto keep = [](int dirFd, const DirEntry &entry) { return kindOf(dirFd, entry) == Kind::Folder; };
-    if (Status read = readFolder(fd.value().get(), keep, reading); !read)
-        return read;
-    if (auto done = reading.finish(); !done)
-        return done.status();
-    return entriesOf(listing);
+    try {
+        Listing listing;
+        Listing::Reading reading(listing);
+        const auto keep = [](int dirFd, const DirEntry &entry) { return kindOf(dirFd, entry) == Kind::Folder; };
+        if (Status read = readFolder(fd.value().get(), keep, reading); !read)
+            return read;
+        if (auto done = reading.finish(); !done)
+            return done.status();
+        return entriesOf(listing);
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
 }
 
 Result<QByteArray> realFolderPath(const QByteArray &path)
