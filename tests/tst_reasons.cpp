@@ -95,6 +95,26 @@ private Q_SLOTS:
         QVERIFY(!folder.exists("a") && !folder.exists("c") && !folder.exists("e"));
     }
 
+    // A file refused during the retry run and removed by something else before it ends is not
+    // left in the folder: the end box does not list it.
+    void retryRunListsOnlyWhatIsStillThere()
+    {
+        Folder folder;
+        folder.file("a");
+        folder.file("b.ro", 0444);
+        folder.file("c");
+        load(folder.path());
+        int ticks = 0;
+        connect(windows->retry.touch().retryTimer, &runtime::Timer::timer, this, [&] {
+            if (++ticks == 2) // "b.ro" refused
+                QCOMPARE(::unlink(folder.at("b.ro").constData()), 0);
+        });
+        const auto end = retryToItsEnd();
+        QVERIFY(ticks > 2);
+        QCOMPARE(end.title, QStringLiteral("Success"));
+        QCOMPARE(end.details, QStringLiteral("2 files removed."));
+    }
+
     void retryRunOnAFolderThatRefusesEveryFileIsAnError()
     {
         Folder folder;
