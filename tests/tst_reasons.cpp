@@ -115,6 +115,22 @@ private Q_SLOTS:
         QCOMPARE(end.details, QStringLiteral("2 files removed."));
     }
 
+    // A listed file replaced by a folder while nothing was done in the folder is no file the retry
+    // run left: it starts from what the folder holds now.
+    void retryRunStartsFromWhatTheFolderHoldsNow()
+    {
+        Folder folder;
+        folder.file("a");
+        folder.file("b");
+        load(folder.path());
+        QCOMPARE(::unlink(folder.at("a").constData()), 0);
+        folder.folder("a");
+        const auto end = retryToItsEnd();
+        QCOMPARE(end.title, QStringLiteral("Success"));
+        QCOMPARE(end.details, QStringLiteral("1 file removed."));
+        QVERIFY(folder.exists("a") && !folder.exists("b"));
+    }
+
     void retryRunOnAFolderThatRefusesEveryFileIsAnError()
     {
         Folder folder;

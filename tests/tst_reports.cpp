@@ -188,6 +188,31 @@ private Q_SLOTS:
         QVERIFY(folder.exists("b-link"));
     }
 
+    // A link far down the list whose target comes to be a file is listed again within a round of
+    // looks at the links, long before the run comes near it.
+    void aLinkThatComesToLeadToAFileIsListedWithinARound()
+    {
+        Folder outside;
+        outside.folder("target");
+        outside.file("other");
+        Folder folder;
+        folder.files(100);
+        folder.link("zz-link", outside.at("target"));
+        for (int i = 0; i < 40; ++i)
+            folder.link("link-" + QByteArray::number(i).rightJustified(2, '0'), outside.at("other"));
+        windows.load(folder);
+        QVERIFY(!listed().contains("zz-link"));
+        startRun();
+        QVERIFY(tick());
+        QVERIFY(::rmdir(outside.at("target").constData()) == 0);
+        outside.file("target");
+        // 41 links, looked at sixteen a tick.
+        for (int ticks = 0; ticks < 3; ++ticks)
+            QVERIFY(tick());
+        QVERIFY(listed().contains("zz-link"));
+        QCOMPARE(listed(), freshReading(folder.path()));
+    }
+
     // A run that stops at a file it may not delete leaves the list what a fresh reading gives,
     // links whose targets changed unreported among it.
     void aStoppedRunLeavesTheListFresh()
