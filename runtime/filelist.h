@@ -35,8 +35,9 @@ public:
     const fs::OpenFolder &folder() const { return m_folder; }
 
     // One listed file deleted from the loaded folder, and the loaded folder itself removed. A
-    // delete that succeeds looks at the folder again in the same request to the file system: the
-    // refresh that follows it takes that look instead of making its own.
+    // delete that succeeds looks at the folder again in the same request to the file system, the
+    // links among the files after it too: the refresh that follows it takes that look instead of
+    // making its own. A delete refused makes the list what a fresh reading would give, at once.
     Status deleteFile(const QByteArray &name);
     Status removeFolder();
 
