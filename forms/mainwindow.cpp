@@ -177,12 +177,15 @@ void MainWindow::onCloseBox()
     windows().discardAll();
 }
 
-// "Clear Folder" (ignore and continue).
+// "Clear Folder" (ignore and continue): the run starts from what the folder holds now, looked at
+// as the run's first step (an abort meanwhile ends it there); a folder that cannot be looked at is
+// the first tick's to say.
 void MainWindow::onClearClicked()
 {
     ignoreAndContinue({
-        [this] { return writeCountLine(); },
         [this] { return clearingTimer->setEnabled(true); },
+        [this] { return fileList->bringUpToDate(); },
+        [this] { return writeCountLine(); },
     });
     if (clearingTimer->enabled())
         windows().desktopRun.started();
@@ -314,6 +317,8 @@ void MainWindow::onTimer()
         [&] { return explainStop(tick, name); },
         [this] { return clearingTimer->setEnabled(false); },
         [&] { return reportRunEnd(tick, name); },
+        // The one stop that is no matter of the folder's: said in the "Error" box too.
+        [&] { return tick.failure.refusal == Refusal::OutOfMemory ? Status(tick.failure) : done(); },
     });
 }
 

@@ -35,8 +35,9 @@ public:
     const fs::OpenFolder &folder() const { return m_folder; }
 
     // One listed file deleted from the loaded folder, and the loaded folder itself removed. A
-    // delete that succeeds looks at the folder again in the same request to the file system: the
-    // refresh that follows it takes that look instead of making its own.
+    // delete that succeeds looks at the folder again in the same request to the file system, the
+    // links among the files after it too: the refresh that follows it takes that look instead of
+    // making its own. A delete refused makes the list what a fresh reading would give, at once.
     Status deleteFile(const QByteArray &name);
     Status removeFolder();
 
@@ -44,9 +45,12 @@ public:
     bool showHidden() const { return m_showHidden; }
 
     // The list made true to the folder again. During a run that is what the kernel reported since
-    // the last tick, where it reports every change (fs::OpenFolder::update); a run never ends on an
-    // empty list that a whole reading has not seen empty.
+    // the last tick, where it reports every change (fs::OpenFolder::update), and the links that
+    // are deleted next; a run never ends on an empty list that a whole reading has not seen empty.
     Status refresh();
+    // The list made what a fresh reading of the folder would give, as a run starts: a folder left
+    // idle may have changed in ways that no report tells (a link's target).
+    Status bringUpToDate();
     Status focus();
 
     // A run's timer switched on or off. While a run goes on the folder is held open: the run's
@@ -95,6 +99,8 @@ private:
     };
     Anchors anchors() const;
     Status reread(fs::OpenFolder::Look look, bool showHidden);
+    Status takeLook(bool showHidden);
+    std::vector<QByteArray> namesFrom(qsizetype row) const;
     void display(const fs::RowChanges &changes, const Anchors &anchors);
     void notify(const fs::RowChanges &changes);
     void updateScrollRange();
@@ -109,6 +115,8 @@ private:
     fs::FolderUpdate m_update;
     fs::KnownAttributes m_known;
     std::optional<Status> m_lookedAfterDelete; // the look made with the last delete, not yet shown
+    std::optional<QByteArray> m_deleted;       // the last delete's name, until its look is shown
+    std::vector<QByteArray> m_next;            // the names looked at with the last delete
     // The rows last drawn, each name's text elided and laid out once: a tick moves the rows up by
     // one, and only the row that comes into sight is laid out anew.
     struct ShownRow

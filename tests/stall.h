@@ -48,6 +48,14 @@ public:
     Stall(const Stall &) = delete;
     Stall &operator=(const Stall &) = delete;
 
+    // The next `requests` requests go through before one is held: a run's first step is its look at
+    // the folder, and its first delete comes after it.
+    void letPass(int requests)
+    {
+        const std::lock_guard lock(m_state->mutex);
+        m_state->passing = requests;
+    }
+
     // Whether a request was held.
     bool happened() const
     {
@@ -70,12 +78,17 @@ private:
         bool holds = true;
         bool held = false;
         bool released = false;
+        int passing = 0;
     };
 
     // On the worker thread.
     static void hold(State &state)
     {
         std::unique_lock lock(state.mutex);
+        if (state.passing > 0) {
+            --state.passing;
+            return;
+        }
         if (state.held)
             return; // only the first request
         state.held = true;

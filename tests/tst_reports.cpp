@@ -4,6 +4,7 @@
 
 #include "fs/filesystem.h"
 #include "fs/folderwatch.h"
+#include "reading.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -41,7 +42,7 @@ class ReportsTest : public QObject
     static QList<QByteArray> freshReading(const QByteArray &path)
     {
         QList<QByteArray> names;
-        const auto entries = fs::listFiles(path, false);
+        const auto entries = testing::listFiles(path, false);
         if (entries)
             for (const fs::Entry &entry : entries.value())
                 names.append(entry.name);
@@ -155,6 +156,83 @@ private Q_SLOTS:
         QCOMPARE(listed(), freshReading(folder.path()));
         QVERIFY(!listed().contains("link"));
         QVERIFY(folder.exists("link"));
+    }
+
+    // The same later in the run, among more links than a tick looks at: the link is looked at
+    // again before its turn comes, and the run goes past it to its end.
+    void aLinkWhoseTargetBecomesAFolderMidRunIsNeverItsStop()
+    {
+        Folder outside;
+        outside.file("target");
+        outside.file("other");
+        Folder folder;
+        for (const char *name : {"a1", "a2", "a3", "a4"})
+            folder.file(name);
+        // By bytes, as links are kept, the changing link comes last; listed, it comes fifth.
+        folder.link("b-link", outside.at("target"));
+        for (int i = 0; i < 200; ++i)
+            folder.link("F-link-" + QByteArray::number(i).rightJustified(3, '0'), outside.at("other"));
+        windows.load(folder);
+        QCOMPARE(mainWindow().fileList->entry(4), QByteArray("b-link"));
+        startRun();
+        QVERIFY(tick());
+        QVERIFY(tick());
+        QVERIFY(::unlink(outside.at("target").constData()) == 0);
+        outside.folder("target");
+        int ticks = 0;
+        for (; ticks < 400 && tick(); ++ticks)
+            QVERIFY(mainWindow().currentFileBox->text() != QStringLiteral("b-link"));
+        QVERIFY(ticks < 400);
+        QCOMPARE(mainWindow().currentFileBox->toolTip(), QString()); // ended by itself, not stopped
+        QCOMPARE(listed(), QList<QByteArray>{});
+        QVERIFY(folder.exists("b-link"));
+    }
+
+    // A link far down the list whose target comes to be a file is listed again within a round of
+    // looks at the links, long before the run comes near it.
+    void aLinkThatComesToLeadToAFileIsListedWithinARound()
+    {
+        Folder outside;
+        outside.folder("target");
+        outside.file("other");
+        Folder folder;
+        folder.files(100);
+        folder.link("zz-link", outside.at("target"));
+        for (int i = 0; i < 40; ++i)
+            folder.link("link-" + QByteArray::number(i).rightJustified(2, '0'), outside.at("other"));
+        windows.load(folder);
+        QVERIFY(!listed().contains("zz-link"));
+        startRun();
+        QVERIFY(tick());
+        QVERIFY(::rmdir(outside.at("target").constData()) == 0);
+        outside.file("target");
+        // 41 links, looked at sixteen a tick.
+        for (int ticks = 0; ticks < 3; ++ticks)
+            QVERIFY(tick());
+        QVERIFY(listed().contains("zz-link"));
+        QCOMPARE(listed(), freshReading(folder.path()));
+    }
+
+    // A run that stops at a file it may not delete leaves the list what a fresh reading gives,
+    // links whose targets changed unreported among it.
+    void aStoppedRunLeavesTheListFresh()
+    {
+        Folder outside;
+        outside.file("target");
+        Folder folder;
+        folder.file("a");
+        folder.file("b.ro", 0444);
+        for (int i = 0; i < 60; ++i)
+            folder.link("link-" + QByteArray::number(i).rightJustified(2, '0'), outside.at("target"));
+        windows.load(folder);
+        startRun();
+        QVERIFY(tick()); // "a"
+        QVERIFY(::unlink(outside.at("target").constData()) == 0);
+        outside.folder("target");
+        QVERIFY(!tick()); // "b.ro", refused
+        QCOMPARE(mainWindow().currentFileBox->toolTip(), QStringLiteral("Not deleted: the file is read-only"));
+        QCOMPARE(listed(), freshReading(folder.path()));
+        QCOMPARE(listed(), QList<QByteArray>{"b.ro"});
     }
 
     // Reports that overflow their queue leave doubt: only a whole reading says what the folder holds.

@@ -416,6 +416,7 @@ private Q_SLOTS:
             QVERIFY(!window.clearingTimer->enabled()); // taken at once
             QCOMPARE(filesIn(folder.text()), 5);       // the delete hangs still
         });
+        stall.letPass(1); // the run's first look, so that its first delete is held
         window.clearButton->click();
         QTRY_VERIFY(stall.happened());
         QTRY_VERIFY(!runtime::worker::waiting());
@@ -474,6 +475,7 @@ private Q_SLOTS:
             QTest::mouseClick(window.abortButton, Qt::LeftButton);
             QVERIFY(!window.clearingTimer->enabled());
         });
+        stall.letPass(1); // the run's first look, so that its first delete is held
         window.clearButton->click();
         QTRY_VERIFY(stall.happened());
         QTRY_VERIFY(!runtime::worker::waiting());
@@ -576,6 +578,7 @@ private Q_SLOTS:
             QVERIFY(loopRuns());
             QVERIFY(retry); // its tick is still on the stack
         });
+        stall.letPass(1); // the run's first look, so that its first delete is held
         mainWindow().onFilesNotDeletedClicked();
         windows->troubleshooting->removeOtherFilesButton->click();
         QTRY_VERIFY(stall.happened());
@@ -599,6 +602,7 @@ private Q_SLOTS:
             QTRY_COMPARE(programEnds, 1);
             QVERIFY(window); // its tick is still on the stack
         });
+        stall.letPass(1); // the run's first look, so that its first delete is held
         window->clearButton->click();
         QTRY_VERIFY(stall.happened());
         QTRY_VERIFY(window.isNull());

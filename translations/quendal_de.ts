@@ -486,6 +486,10 @@ Im Ordner verblieben:</translation>
         <comment>of a folder</comment>
         <translation>Der Ordner wird gerade benutzt</translation>
     </message>
+    <message>
+        <source>not enough memory to list this folder</source>
+        <translation>Der Speicher reicht nicht, um diesen Ordner aufzulisten</translation>
+    </message>
 </context>
 <context>
     <name>runtime::Failure</name>

@@ -486,6 +486,10 @@ Quedan en la carpeta:</translation>
         <source>unknown error</source>
         <translation>error desconocido</translation>
     </message>
+    <message>
+        <source>not enough memory to list this folder</source>
+        <translation>no hay memoria suficiente para mostrar esta carpeta</translation>
+    </message>
 </context>
 <context>
     <name>runtime::Failure</name>

@@ -486,6 +486,10 @@ Fichiers restants dans le dossier&#xa0;:</translation>
         <source>unknown error</source>
         <translation>erreur inconnue</translation>
     </message>
+    <message>
+        <source>not enough memory to list this folder</source>
+        <translation>la mémoire ne suffit pas pour lister ce dossier</translation>
+    </message>
 </context>
 <context>
     <name>runtime::Failure</name>

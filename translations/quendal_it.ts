@@ -486,6 +486,10 @@ File rimasti nella cartella:</translation>
         <source>unknown error</source>
         <translation>errore sconosciuto</translation>
     </message>
+    <message>
+        <source>not enough memory to list this folder</source>
+        <translation>la memoria non basta per elencare questa cartella</translation>
+    </message>
 </context>
 <context>
     <name>runtime::Failure</name>

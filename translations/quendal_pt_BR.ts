@@ -486,6 +486,10 @@ Arquivos restantes na pasta:</translation>
         <source>unknown error</source>
         <translation>erro desconhecido</translation>
     </message>
+    <message>
+        <source>not enough memory to list this folder</source>
+        <translation>não há memória suficiente para listar esta pasta</translation>
+    </message>
 </context>
 <context>
     <name>runtime::Failure</name>
