@@ -98,6 +98,9 @@ private:
     std::thread m_thread;
 };
 
+// How long a race is run for at most: until its case has happened once, or else it is not tested.
+constexpr qint64 RaceFor = 10000; // ms
+
 // The links an entry held open still has: none once it is removed.
 nlink_t linksOf(int fd)
 {
@@ -592,7 +595,7 @@ void FileSystemTest::removeSaysRemovedOnlyOfTheLoadedFolder()
     QElapsedTimer clock;
     clock.start();
     int tries = 0, swappedIn = 0;
-    while (tries < 300 && clock.elapsed() < 3000) {
+    while (swappedIn == 0 && clock.elapsed() < RaceFor) {
         ++tries;
         parent.folder("loaded");
         parent.folder("other");
@@ -618,7 +621,11 @@ void FileSystemTest::removeSaysRemovedOnlyOfTheLoadedFolder()
         (void)::rmdir(parent.at("loaded").constData());
         (void)::rmdir(parent.at("other").constData());
     }
-    qInfo("%d tries, the other folder removed in its place in %d", tries, swappedIn);
+    if (swappedIn == 0)
+        QSKIP(qPrintable(QStringLiteral("in %1 tries the swap never fell between the last look and the removal: "
+                                        "the other folder's removal was not seen here")
+                             .arg(tries)));
+    qInfo("the other folder removed in the loaded one's place at try %d", tries);
 }
 
 // The same for a file and another user's FIFO that swap places all the while the file is deleted:
@@ -631,7 +638,7 @@ void FileSystemTest::deleteSaysDeletedOnlyOfTheFileLookedAt()
     QElapsedTimer clock;
     clock.start();
     int tries = 0, swappedIn = 0;
-    while (tries < 300 && clock.elapsed() < 3000) {
+    while (swappedIn == 0 && clock.elapsed() < RaceFor) {
         ++tries;
         folder.file("listed");
         folder.fifo("fifo");
@@ -657,7 +664,11 @@ void FileSystemTest::deleteSaysDeletedOnlyOfTheFileLookedAt()
         (void)::unlink(folder.at("listed").constData());
         (void)::unlink(folder.at("fifo").constData());
     }
-    qInfo("%d tries, the FIFO deleted in the file's place in %d", tries, swappedIn);
+    if (swappedIn == 0)
+        QSKIP(qPrintable(QStringLiteral("in %1 tries the swap never fell between the last look and the delete: "
+                                        "the FIFO's delete in the file's place was not seen here")
+                             .arg(tries)));
+    qInfo("the FIFO deleted in the file's place at try %d", tries);
 }
 
 void FileSystemTest::rootEntriesAreSystemFiles()
