@@ -78,11 +78,11 @@ class InstallTest : public QObject
     static constexpr const char *sendTo = "share/Thunar/sendto/example.moravin.Quendal.desktop";
     static constexpr const char *nautilusExtensions = "share/nautilus-python/extensions";
 
-    // A folder whose name a shell or a text conversion would change: quotes, a space, a "$", a
-    // leading "-" in its last part and a byte that is not UTF-8.
+    // A folder whose name a shell or a text conversion would change: quotes of both kinds, a space,
+    // a "$", a leading "-" in its last part and a byte that is not UTF-8.
     static QByteArray awkwardFolder(const QTemporaryDir &dir)
     {
-        const QByteArray folder = QFile::encodeName(dir.path()) + "/-a \"quoted\" $HOME \xff";
+        const QByteArray folder = QFile::encodeName(dir.path()) + "/-a \"quoted\" 'single' $HOME \xff";
         return ::mkdir(folder.constData(), 0700) == 0 ? folder : QByteArray();
     }
 
