@@ -15,10 +15,11 @@
 namespace testing {
 
 // While it lives, the worker's next request is held (or the `nth` from now, counting from 1), and
-// `during` runs on the user-interface thread in the wait of the handler that sent the request: there the test acts as the user would while the
-// file system hangs. The request goes on once `during` returns, or, with Ends::Never, not at all
-// (the program is to end meanwhile). With Ends::ByTheFileSystem the request is not held here: it
-// goes on at once to a file system that hangs of itself, such as a paused mount.
+// `during` runs on the user-interface thread in the wait of the handler that sent the request:
+// there the test acts as the user would while the file system hangs. The request goes on once
+// `during` returns, or, with Ends::Never, not at all (the program is to end meanwhile). With
+// Ends::ByTheFileSystem the request is not held here: it goes on at once to a file system that
+// hangs of itself, such as a paused mount.
 class Stall : public QObject
 {
 public:

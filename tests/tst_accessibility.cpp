@@ -1085,7 +1085,8 @@ private Q_SLOTS:
             }
         }
         f.abortButton->click();
-        QVERIFY2(heard.size() <= 16, qPrintable(QStringLiteral("%1 events for %2 files gone").arg(heard.size()).arg(files / 2)));
+        QVERIFY2(heard.size() <= 16,
+                 qPrintable(QStringLiteral("%1 events for %2 files gone").arg(heard.size()).arg(files / 2)));
     }
 };
 

@@ -265,9 +265,10 @@ private Q_SLOTS:
         host.folder("view");
         const auto source = [&](const QByteArray &name) { return host.at("source/" + name); };
         constexpr int files = 400;
-        for (int i = 0; i < files; ++i)
-            QVERIFY(::close(::open(source(QString::asprintf("file%03d", i).toLatin1()).constData(), O_CREAT | O_WRONLY, 0644)) ==
-                    0);
+        for (int i = 0; i < files; ++i) {
+            const QByteArray name = source(QString::asprintf("file%03d", i).toLatin1());
+            QVERIFY(::close(::open(name.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
+        }
         testing::Mount view = testing::Mount::byTool(
             QStringLiteral("bindfs"), {QFile::decodeName(host.at("source")), QFile::decodeName(host.at("view"))});
         if (!view)

@@ -250,7 +250,7 @@ private Q_SLOTS:
     void everyHandlerOfTheFileSystemWaitsForTheWorker_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("request"); // the handler's request that hangs, counting from 1
+        QTest::addColumn<int>("request");  // the handler's request that hangs, counting from 1
         QTest::addColumn<bool>("another"); // "Load Folder" on another folder than the one loaded
         QTest::newRow("Load Folder") << "loadButton" << 1 << false;
         // Its second request is the reading: a share that stalls after its open stalls there.
