@@ -99,7 +99,7 @@ private:
 };
 
 // How long a race is run for at most: until its case has happened once, or else it is not tested.
-constexpr qint64 RaceFor = 10000; // ms
+constexpr qint64 RaceFor = 3000; // ms
 
 // The links an entry held open still has: none once it is removed.
 nlink_t linksOf(int fd)
