@@ -146,9 +146,10 @@ protected:
 // microseconds, and a wake-up costs about as much.
 constexpr auto BlockAtMost = 16ms;
 constexpr int BusyPointerAfterMs = 250;
-// What the nested loop ends with when the worker answered. The program's end ends it with the
-// program's exit status instead (0 to 255), and a loop that could not even start, the program
-// being on its way out already, gives LoopNotStarted: the program then ends with success.
+// What the nested loop ends with when the worker answered: a value that no exit status takes (those
+// are 0 to 255), as the program's end ends the loop with the program's exit status instead. A loop
+// that could not even start, the program being on its way out already, gives LoopNotStarted; the
+// program then ends with success.
 constexpr int Answered = 0x51d0;
 constexpr int LoopNotStarted = -1; // QEventLoop::exec()'s own
 
