@@ -52,11 +52,11 @@ class SmokeTest : public QObject
         return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
 
-    // A virtual X server of the test's own, answering clients: its display, or none and why not.
-    // The server picks a free display itself and writes its number once it takes connections.
-    // -noreset: without it the server resets whenever its last client leaves (a probe, say), and a
-    // client connecting during the reset is turned away.
-    static QString startX(QProcess &server, const QProcessEnvironment &environment, QString &whyNot)
+    // A virtual X server of the test's own: its display, or none and why not. The server picks a
+    // free display itself and writes its number once it takes connections. -noreset: without it
+    // the server resets whenever its last client leaves (a probe, say), and a client connecting
+    // during the reset is turned away.
+    static QString startX(QProcess &server, QString &whyNot)
     {
         const QString xvfb = QStandardPaths::findExecutable("Xvfb");
         const QString xwininfo = QStandardPaths::findExecutable("xwininfo");
@@ -81,15 +81,13 @@ class SmokeTest : public QObject
             whyNot = "the virtual X server cannot start here: " + QString::fromLocal8Bit(server.readAllStandardError());
             return {};
         }
-        const QString display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-        QProcessEnvironment withDisplay = environment;
-        withDisplay.insert("DISPLAY", display);
-        // The server answers a client before the program is started against it.
-        if (!QTest::qWaitFor([&] { return answers(xwininfo, {"-root"}, withDisplay); }, StartMs)) {
-            whyNot = "the virtual X server does not answer";
-            return {};
-        }
-        return display;
+        return QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    }
+    // The server answers a client before the program is started against it.
+    static bool xAnswers(const QProcessEnvironment &environment)
+    {
+        const QString xwininfo = QStandardPaths::findExecutable("xwininfo");
+        return QTest::qWaitFor([&] { return answers(xwininfo, {"-root"}, environment); }, StartMs);
     }
 
     static void speakGerman(QProcessEnvironment &environment)
@@ -182,10 +180,11 @@ private Q_SLOTS:
         QProcess server;
         const testing::Ended serverEnded(server);
         QString whyNot;
-        const QString display = startX(server, environment, whyNot);
+        const QString display = startX(server, whyNot);
         if (display.isEmpty())
             QSKIP(qPrintable(whyNot));
         environment.insert("DISPLAY", display);
+        QVERIFY(xAnswers(environment));
         if (german)
             speakGerman(environment);
         QProcess program;
@@ -204,7 +203,8 @@ private Q_SLOTS:
         const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
         const QString gdbus = QStandardPaths::findExecutable("gdbus");
         const QString python = QStringLiteral("/usr/bin/python3"); // Debian's, with its dbus module
-        if (daemon.isEmpty() || gdbus.isEmpty() || !answers(python, {"-c", "import dbus"}, {}))
+        if (daemon.isEmpty() || gdbus.isEmpty() ||
+            !answers(python, {"-c", "import dbus"}, QProcessEnvironment::systemEnvironment()))
             QSKIP("needs dbus-daemon, gdbus and python3-dbus (scripts/setup installs them)");
         QTemporaryDir runtimeDir;
         QVERIFY(runtimeDir.isValid());
@@ -212,10 +212,11 @@ private Q_SLOTS:
         QProcess server;
         const testing::Ended serverEnded(server);
         QString whyNot;
-        const QString display = startX(server, environment, whyNot);
+        const QString display = startX(server, whyNot);
         if (display.isEmpty())
             QSKIP(qPrintable(whyNot));
         environment.insert("DISPLAY", display);
+        QVERIFY(xAnswers(environment));
 
         QProcess bus;
         const testing::Ended busEnded(bus);
