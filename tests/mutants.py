@@ -266,8 +266,8 @@ MUTANTS += [
      "        } else if (false) {\n            paced->held[int(Change::Rows)] = true;",
      "a screen reader that reads the list is sent one event per file that goes during a run"),
     ("behind-mount-read-at-end", "fs/filesystem.cpp",
-     "    if (!whole && !held->reported)\n        whole = began >= held->nextWhole;\n",
-     "",
+     "    return look == Look::Fresh || now >= looks.nextWhole;",
+     "    return look == Look::Fresh;",
      "on bindfs or a share, files made or removed behind the mount show only at the run's end"),
     ("load-reads-on-windows-thread", "runtime/filelist.cpp",
      "auto listing = worker::run([&] { return opened.value().readListing(m_showHidden, known); });",
@@ -297,12 +297,12 @@ MUTANTS += [
      "",
      "\"Load Folder\" on / a second time, or \"Show Hidden Files\" there, lists the root's entries"),
     ("replaced-at-delete-unsaid", "fs/filesystem.cpp",
-     "    if (::fstat(entry.get(), &after) == 0 && after.st_nlink >= stx.stx_nlink)\n"
+     "    if (!heldEntryRemoved(entry.get(), fd, name, now))\n"
      "        return Status::refuse(operation, Refusal::ReplacedAtDelete);\n",
      "",
      "what another user swapped in at the moment of a delete goes, and the delete says it is done"),
     ("replaced-at-removal-unsaid", "fs/filesystem.cpp",
-     "    if (::fstat(self.get(), &after) == 0 && after.st_nlink > 0)\n"
+     "    if (!heldEntryRemoved(self.get(), holderFd, name, st))\n"
      "        return Status::refuse(operation, Refusal::ReplacedAtRemoval);\n",
      "",
      "another folder swapped in at the moment of Delete Folder goes, and it says the folder was removed"),
