@@ -61,6 +61,14 @@ Status MainWindow::progressForNewFolder()
     return progressBar->writeProperty(ProgressBar::Maximum, static_cast<float>(fileList->count()));
 }
 
+void MainWindow::showProgressOnDesktop()
+{
+    const Result<float> value = progressBar->readProperty(ProgressBar::Value);
+    const Result<float> maximum = progressBar->readProperty(ProgressBar::Maximum);
+    if (value && maximum)
+        windows().desktopRun.progress(value.value(), maximum.value());
+}
+
 Status MainWindow::advanceProgress()
 {
     // The value rises by one up to the maximum and then stays there: a full bar never ends a run.
@@ -307,10 +315,7 @@ void MainWindow::onTimer()
     if (discarded())
         return; // closed while the tick waited for the file system: the program is ending
     if (!tick.stopped()) {
-        const Result<float> value = progressBar->readProperty(ProgressBar::Value);
-        const Result<float> maximum = progressBar->readProperty(ProgressBar::Maximum);
-        if (value && maximum)
-            windows().desktopRun.progress(value.value(), maximum.value());
+        showProgressOnDesktop();
         return;
     }
     noTrapping({

@@ -66,10 +66,7 @@ void RetryWindow::onTimer()
         return; // closed while the tick waited for the file system: the run ended there, silently
     if (!tick.stopped()) {
         ++m_removed;
-        const Result<float> value = main.progressBar->readProperty(ProgressBar::Value);
-        const Result<float> maximum = main.progressBar->readProperty(ProgressBar::Maximum);
-        if (value && maximum)
-            windows().desktopRun.progress(value.value(), maximum.value());
+        main.showProgressOnDesktop();
         return;
     }
     const bool deleteRefused = tick.step == MainWindow::TickStep::Delete;

@@ -18,9 +18,10 @@ namespace runtime {
 // files are listed only while the hidden-file setting is on, files that are neither regular files
 // nor links never.
 //
-// The view draws only the rows in sight and keeps no per-row layout, so a reading of a large
-// folder costs the view nothing beyond the rows that changed. Every reading says which rows it
-// removed and inserted, run by run, for whatever follows the rows beside the view.
+// The view draws only the rows in sight and keeps the laid-out text of those rows alone, so a
+// reading of a large folder costs the view nothing beyond the rows in sight that changed. Every
+// reading says which rows it removed and inserted, run by run, for whatever follows the rows beside
+// the view.
 class FileList : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -59,14 +60,16 @@ public:
     void setRunning(bool running);
     bool running() const { return m_runs > 0; }
 
-    // The true number of entries: a folder of more than 32,767 files does not wrap.
+    // The number of rows listed, a file the run has just deleted among them until the look that
+    // follows its delete takes it out.
     int count() const;
     // Entry i's exact name, or an empty name past the last entry.
     QByteArray entry(int index) const;
     QString entryText(int index) const;
 
     const fs::Listing &listing() const { return m_listing; }
-    // The highlighted row, or -1; the user moves it, nothing uses it.
+    // The highlighted row, or -1: the user moves it; a reading keeps it on its entry, and a screen
+    // reader is told it as the focused item. No run or delete acts on it.
     int currentRow() const { return m_current; }
     int topRow() const;
     int rowHeight() const;
@@ -110,8 +113,10 @@ private:
     void releaseAfterRun();
 
     fs::Listing m_listing;
-    // Touched only by requests on the worker: what the last look at the folder found (its buffer
-    // kept from one look to the next), and the DOS attributes already known for the loaded folder.
+    // What the last look at the folder found (its buffer kept from one look to the next), and the
+    // DOS attributes already known for the loaded folder. A request on the worker fills them;
+    // between requests, never while one is out, the windows' thread applies the update to the list,
+    // adds to it the name of a file just deleted, and starts both afresh for another folder.
     fs::FolderUpdate m_update;
     fs::KnownAttributes m_known;
     std::optional<Status> m_lookedAfterDelete; // the look made with the last delete, not yet shown

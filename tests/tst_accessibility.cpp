@@ -1057,6 +1057,37 @@ private Q_SLOTS:
         QVERIFY(details.looked);
         QVERIFY(details.reached);
     }
+
+    // A reader asks for the list's items again whenever it hears that they changed (the rows reset,
+    // an item gone), as Orca does: the items it made go as their files go, and still it hears a
+    // run a few times, never once a file.
+    void aReaderThatAsksForTheItemsHearsARunAFewTimes()
+    {
+        constexpr int files = 300;
+        Folder folder;
+        folder.files(files);
+        load(folder);
+        MainWindow &f = mainWindow();
+        showActive(f);
+        QAccessibleInterface *list = of(f.fileList);
+        runtime::setPacePeriod(AnHour);
+        (void)namesOf(list);
+        heard.clear();
+        (void)f.clearingTimer->setEnabled(true);
+        qsizetype looked = 0;
+        for (int i = 0; i < files / 2; ++i) {
+            tick();
+            for (; looked < heard.size(); ++looked) {
+                const Heard &h = heard.at(looked);
+                if ((h.object == f.fileList && h.type == QAccessible::TableModelChanged) ||
+                    h.role == QAccessible::ListItem)
+                    (void)namesOf(list);
+            }
+        }
+        f.abortButton->click();
+        QVERIFY2(heard.size() <= 16,
+                 qPrintable(QStringLiteral("%1 events for %2 files gone").arg(heard.size()).arg(files / 2)));
+    }
 };
 
 QTEST_MAIN(AccessibilityTest)

@@ -160,6 +160,8 @@ std::optional<int> atTheUnlink(const std::function<Status()> &step, const std::f
         return std::nullopt;
     return refusal;
 }
+// How long a race is run for at most: until its case has happened once, or else it is not tested.
+constexpr qint64 RaceFor = 3000; // ms
 
 // The links an entry held open still has: none once it is removed.
 nlink_t linksOf(int fd)
@@ -657,7 +659,7 @@ void FileSystemTest::removeSaysRemovedOnlyOfTheLoadedFolder()
     QElapsedTimer clock;
     clock.start();
     int tries = 0, swappedIn = 0;
-    while (tries < 300 && clock.elapsed() < 3000) {
+    while (swappedIn == 0 && clock.elapsed() < RaceFor) {
         ++tries;
         parent.folder("loaded");
         parent.folder("other");
@@ -683,7 +685,11 @@ void FileSystemTest::removeSaysRemovedOnlyOfTheLoadedFolder()
         (void)::rmdir(parent.at("loaded").constData());
         (void)::rmdir(parent.at("other").constData());
     }
-    qInfo("%d tries, the other folder removed in its place in %d", tries, swappedIn);
+    if (swappedIn == 0)
+        QSKIP(qPrintable(QStringLiteral("in %1 tries the swap never fell between the last look and the removal: "
+                                        "the other folder's removal was not seen here")
+                             .arg(tries)));
+    qInfo("the other folder removed in the loaded one's place at try %d", tries);
 }
 
 // The same for a file and another user's FIFO that swap places all the while the file is deleted:
@@ -696,7 +702,7 @@ void FileSystemTest::deleteSaysDeletedOnlyOfTheFileLookedAt()
     QElapsedTimer clock;
     clock.start();
     int tries = 0, swappedIn = 0;
-    while (tries < 300 && clock.elapsed() < 3000) {
+    while (swappedIn == 0 && clock.elapsed() < RaceFor) {
         ++tries;
         folder.file("listed");
         folder.fifo("fifo");
@@ -722,7 +728,11 @@ void FileSystemTest::deleteSaysDeletedOnlyOfTheFileLookedAt()
         (void)::unlink(folder.at("listed").constData());
         (void)::unlink(folder.at("fifo").constData());
     }
-    qInfo("%d tries, the FIFO deleted in the file's place in %d", tries, swappedIn);
+    if (swappedIn == 0)
+        QSKIP(qPrintable(QStringLiteral("in %1 tries the swap never fell between the last look and the delete: "
+                                        "the FIFO's delete in the file's place was not seen here")
+                             .arg(tries)));
+    qInfo("the FIFO deleted in the file's place at try %d", tries);
 }
 
 // Another process acts at the very moment of the delete, after its last look at the name: a hard

@@ -164,18 +164,28 @@ private Q_SLOTS:
         const BoxesExpected expected;
         QPointer<MainWindow> left = &mainWindow();
         QPointer<QMessageBox> box;
+        QPointer<RetryWindow> discarded;
+        bool livedWhileItsBoxWasOpen = false;
         QString said;
         Steps steps({
             {[&] { return (box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) != nullptr; },
              [&] {
                  said = box->text();
+                 discarded = &windows->retry.touch();
                  press(windows->retry->closeButton);
              }},
-            {[&] { return !windows->retry.loaded(); }, [&] { press(box->button(QMessageBox::Ok)); }},
+            {[&] { return !windows->retry.loaded(); }, [] {}},
+            // A step later, past the events that would delete it: its handler still waits in the box.
+            {[] { return true; },
+             [&] {
+                 livedWhileItsBoxWasOpen = discarded && box;
+                 press(box->button(QMessageBox::Ok));
+             }},
         });
         startRetryRun();
         QTRY_VERIFY(steps.done());
         QTRY_VERIFY(!box);
+        QVERIFY2(livedWhileItsBoxWasOpen, "the retry window was deleted while its handler waited in its box");
         QCOMPARE(said, QStringLiteral("All Removable Files Have Been Removed"));
         QTest::qWait(50);
         QVERIFY(left); // the main window that "Close" showed, not one created afresh

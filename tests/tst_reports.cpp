@@ -333,6 +333,40 @@ private Q_SLOTS:
         QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
     }
 
+    // Behind a bindfs view the run also reads the folder whole now and then on its way: a file made
+    // behind the mount early in the run is listed, and one removed there leaves the list, while
+    // many files are still to go.
+    void whatChangesBehindAMountShowsDuringTheRun()
+    {
+        Folder host;
+        host.folder("source");
+        host.folder("view");
+        const auto source = [&](const QByteArray &name) { return host.at("source/" + name); };
+        constexpr int files = 400;
+        for (int i = 0; i < files; ++i) {
+            const QByteArray name = source(QString::asprintf("file%03d", i).toLatin1());
+            QVERIFY(::close(::open(name.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
+        }
+        testing::Mount view = testing::Mount::byTool(
+            QStringLiteral("bindfs"), {QFile::decodeName(host.at("source")), QFile::decodeName(host.at("view"))});
+        if (!view)
+            QSKIP(view.unavailable());
+        windows.load(host.at("view"));
+        startRun();
+        QVERIFY(tick());
+        QVERIFY(::close(::open(source("late").constData(), O_CREAT | O_WRONLY, 0644)) == 0);
+        QVERIFY(::unlink(source("file399").constData()) == 0);
+        const auto shown = [&] {
+            const QList<QByteArray> names = listed();
+            return names.contains("late") && !names.contains("file399");
+        };
+        while (!shown() && tick()) {
+        }
+        QVERIFY2(shown(), "the run ended before it showed what changed behind the mount");
+        QVERIFY2(mainWindow().fileList->count() > files / 2,
+                 qPrintable(QStringLiteral("shown only with %1 files left").arg(mainWindow().fileList->count())));
+    }
+
     void whichFileSystemsReportEveryChange_data()
     {
         QTest::addColumn<QByteArray>("type");

@@ -5,6 +5,7 @@
 #include "stall.h"
 #include "tmpfs.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <cstdio>
@@ -47,6 +48,31 @@ private Q_SLOTS:
 
     void startUpListsNothingOfTheRoot()
     {
+        QCOMPARE(mainWindow().fileList->path(), QByteArray("/"));
+        QCOMPARE(mainWindow().fileList->count(), 0);
+        QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
+    }
+
+    // The root's entries stay unlisted however the list is read again: "Load Folder" on it once
+    // more, as a tick reads, and with hidden files shown.
+    void theRootListsNothingWhenReadAgain_data()
+    {
+        QTest::addColumn<bool>("showHidden");
+        QTest::newRow("Load Folder again") << false;
+        QTest::newRow("Show Hidden Files") << true;
+    }
+    void theRootListsNothingWhenReadAgain()
+    {
+        QFETCH(bool, showHidden);
+        QDir root(QStringLiteral("/"));
+        root.setFilter(QDir::Files | (showHidden ? QDir::Hidden : QDir::Filters()));
+        if (root.isEmpty())
+            QSKIP("the root folder holds no file here that a reading could list");
+        QCOMPARE(mainWindow().fileList->path(), QByteArray("/"));
+        if (showHidden)
+            click(mainWindow().showHiddenButton);
+        else
+            load("/");
         QCOMPARE(mainWindow().fileList->path(), QByteArray("/"));
         QCOMPARE(mainWindow().fileList->count(), 0);
         QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));

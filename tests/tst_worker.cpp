@@ -250,23 +250,34 @@ private Q_SLOTS:
     void everyHandlerOfTheFileSystemWaitsForTheWorker_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("Load Folder") << "loadButton";
-        QTest::newRow("Show Hidden Files") << "showHiddenButton";
-        QTest::newRow("Delete Folder") << "deleteFolderButton";
-        QTest::newRow("... (the browse window's lists)") << "browseButton";
+        QTest::addColumn<int>("request");  // the handler's request that hangs, counting from 1
+        QTest::addColumn<bool>("another"); // "Load Folder" on another folder than the one loaded
+        QTest::newRow("Load Folder") << "loadButton" << 1 << false;
+        // Its second request is the reading: a share that stalls after its open stalls there.
+        QTest::newRow("Load Folder, the same folder's reading") << "loadButton" << 2 << false;
+        QTest::newRow("Load Folder, another folder's reading") << "loadButton" << 2 << true;
+        QTest::newRow("Show Hidden Files") << "showHiddenButton" << 1 << false;
+        QTest::newRow("Delete Folder") << "deleteFolderButton" << 1 << false;
+        QTest::newRow("... (the browse window's lists)") << "browseButton" << 1 << false;
     }
 
     void everyHandlerOfTheFileSystemWaitsForTheWorker()
     {
         QFETCH(QString, button);
+        QFETCH(int, request);
+        QFETCH(bool, another);
         testing::MessageBoxes boxes;
-        Folder folder;
+        Folder folder, other;
         load(folder.text());
+        if (another)
+            (void)mainWindow().folderBox->setText(other.text());
         bool waited = false;
-        Stall stall([&] {
-            waited = runtime::worker::waiting();
-            QVERIFY(loopRuns());
-        });
+        Stall stall(
+            [&] {
+                waited = runtime::worker::waiting();
+                QVERIFY(loopRuns());
+            },
+            Stall::Ends::AfterDuring, request);
         mainWindow().findChild<QAbstractButton *>(button)->click();
         QVERIFY(stall.happened());
         QVERIFY(waited);
