@@ -310,7 +310,6 @@ MUTANTS += [
 # Reports true on every file system, the list brought up to date as a run starts, links at the
 # timer's pace, memory faults said: faults written by a helper that had not seen the tests.
 MUTANTS += [
-MUTANTS += [
     ("fs35-delete-by-link-count", "fs/filesystem.cpp",
      "    if (!heldEntryRemoved(entry.get(), fd, name, now))",
      "    if (::fstat(entry.get(), &now) == 0 && now.st_nlink > 0)",
