@@ -217,6 +217,7 @@ private Q_SLOTS:
     void deleteRefusesImmutableFile();
     void removeFolder_data();
     void removeFolder();
+    void removeFolderDirectlyUnderTheRoot();
     void subfoldersIncludeLinksToFolders();
     void folderSwappedAwayIsNeverTouched_data();
     void folderSwappedAwayIsNeverTouched();
@@ -553,6 +554,35 @@ void FileSystemTest::removeFolder()
     mounted.unmount();
     QCOMPARE(status.ok() ? QString() : status.failure().reason(), reason);
     QCOMPARE(::access(path.constData(), F_OK) == 0, !reason.isEmpty() && relative != "gone");
+}
+
+// A folder right under "/", whose holder's path is "/" itself, and a file in it: each said gone
+// once it is gone.
+void FileSystemTest::removeFolderDirectlyUnderTheRoot()
+{
+    if (!testing::runningAsRoot())
+        QSKIP("a folder is made directly under /, which needs root");
+    char made[] = "/quendal-tst-XXXXXX";
+    if (!::mkdtemp(made))
+        QSKIP("no folder can be made directly under / here");
+    const QByteArray top(made), file = top + "/file";
+    // The test's own two entries only, however it ends.
+    const struct Own
+    {
+        QByteArray top, file;
+        ~Own()
+        {
+            (void)::unlink(file.constData());
+            (void)::rmdir(top.constData());
+        }
+    } own{top, file};
+    QVERIFY(::close(::open(file.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644)) == 0);
+    const Status deleted = deleteIn(top, "file");
+    QCOMPARE(deleted.ok() ? QString() : deleted.failure().reason(), QString());
+    QVERIFY(::access(file.constData(), F_OK) != 0);
+    const Status removed = removeFolder(top);
+    QCOMPARE(removed.ok() ? QString() : removed.failure().reason(), QString());
+    QVERIFY(::access(top.constData(), F_OK) != 0);
 }
 
 void FileSystemTest::subfoldersIncludeLinksToFolders()

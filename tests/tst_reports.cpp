@@ -213,6 +213,58 @@ private Q_SLOTS:
         QCOMPARE(listed(), freshReading(folder.path()));
     }
 
+    // The same where the run would end before the round comes to the link: an empty list is not
+    // believed while the folder holds links not looked at since.
+    void aRunDoesNotEndWhileALinkThatCameToLeadToAFileIsLeft()
+    {
+        Folder outside;
+        outside.folder("target");
+        outside.folder("other");
+        Folder folder;
+        folder.file("a");
+        for (int i = 0; i < 40; ++i)
+            folder.link("link-" + QByteArray::number(i).rightJustified(2, '0'), outside.at("other"));
+        folder.link("zz-link", outside.at("target"));
+        windows.load(folder);
+        QCOMPARE(listed(), QList<QByteArray>{"a"});
+        startRun();
+        QVERIFY(::rmdir(outside.at("target").constData()) == 0);
+        outside.file("target");
+        int ticks = 0;
+        for (; ticks < 100 && tick(); ++ticks) {
+        }
+        QVERIFY(ticks < 100);
+        QCOMPARE(mainWindow().currentFileBox->toolTip(), QString());
+        QVERIFY2(!folder.exists("zz-link"), "the run ended with a file left");
+        QVERIFY(outside.exists("target"));
+        QCOMPARE(listed(), QList<QByteArray>{});
+    }
+
+    // A link made during a run is looked at again as the links of the run's start are: its target
+    // turned into a folder takes it off the list, and the run goes past it to its end.
+    void aLinkMadeDuringARunWhoseTargetBecomesAFolderIsNeverItsStop()
+    {
+        Folder outside;
+        outside.file("target");
+        Folder folder;
+        folder.files(8);
+        windows.load(folder);
+        startRun();
+        QVERIFY(tick());
+        folder.link("file00003-link", outside.at("target"));
+        QVERIFY(tick());
+        QVERIFY(listed().contains("file00003-link"));
+        QVERIFY(::unlink(outside.at("target").constData()) == 0);
+        outside.folder("target");
+        int ticks = 0;
+        for (; ticks < 100 && tick(); ++ticks) {
+        }
+        QVERIFY(ticks < 100);
+        QCOMPARE(mainWindow().currentFileBox->toolTip(), QString()); // ended by itself, not stopped
+        QCOMPARE(listed(), QList<QByteArray>{});
+        QVERIFY(folder.exists("file00003-link"));
+    }
+
     // A run that stops at a file it may not delete leaves the list what a fresh reading gives,
     // links whose targets changed unreported among it.
     void aStoppedRunLeavesTheListFresh()
