@@ -3,8 +3,10 @@
 #include "runtime/accessibility.h"
 #include "runtime/colours.h"
 #include "runtime/focusmark.h"
+#include "runtime/keys.h"
 #include "runtime/pictures.h"
 #include "runtime/twips.h"
+#include "runtime/worker.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -187,6 +189,7 @@ QString Form::translated(const QWidget *control, const char *text)
 void Form::placeWidget(QWidget *control, const ControlRow &row)
 {
     control->setObjectName(QString::fromLatin1(row.name));
+    control->installEventFilter(this); // the window's own keys
     control->setGeometry(twips::toPixels(row.left, row.top, row.width, row.height));
     applyLook(control, row.look);
     if (row.look.hidden)
@@ -299,19 +302,38 @@ bool Form::event(QEvent *event)
     return QWidget::event(event);
 }
 
+namespace {
+
+// A drop the window takes: one local path, taken as a copy would be, so that a file manager that
+// offered to move the folder never takes the drop for a move and removes what it dragged; none
+// while the windows wait for the file system.
+bool takeDrop(QDropEvent *event)
+{
+    if (worker::waiting() || !(event->possibleActions() & Qt::CopyAction) || droppedPath(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+} // namespace
+
 void Form::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedPath(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    (void)takeDrop(event);
+}
+
+void Form::dragMoveEvent(QDragMoveEvent *event)
+{
+    (void)takeDrop(event);
 }
 
 void Form::dropEvent(QDropEvent *event)
 {
-    const QByteArray path = droppedPath(event->mimeData());
-    if (path.isEmpty())
-        return;
-    event->acceptProposedAction();
-    Q_EMIT pathDropped(path);
+    if (takeDrop(event))
+        Q_EMIT pathDropped(droppedPath(event->mimeData()));
 }
 
 void Form::keyPressEvent(QKeyEvent *event)
@@ -321,7 +343,41 @@ void Form::keyPressEvent(QKeyEvent *event)
         Q_EMIT escapePressed();
         return;
     }
-    QWidget::keyPressEvent(event);
+    if (!takeWindowKey(event))
+        QWidget::keyPressEvent(event);
+}
+
+// The window's own keys reach it before the control that has the focus, which might take them
+// for itself (a list searches its items by the letters typed).
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && takeWindowKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Form::takeWindowKey(QKeyEvent *event)
+{
+    const WindowKey key = windowKeyOf(event);
+    if (key == WindowKey::None)
+        return false;
+    event->accept();
+    if (event->isAutoRepeat())
+        return true;
+    switch (key) {
+    case WindowKey::Help:
+        Q_EMIT helpPressed();
+        break;
+    case WindowKey::Close:
+        Q_EMIT closeBox();
+        break;
+    case WindowKey::Quit:
+        Q_EMIT quitPressed();
+        break;
+    case WindowKey::None:
+        break;
+    }
+    return true;
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -65,15 +65,22 @@ Q_SIGNALS:
     void closeBox();
     // Escape reached the window: no control that had the focus took it.
     void escapePressed();
-    // A local file or folder was dropped on a window that takes drops (setAcceptDrops).
+    // A local file or folder was dropped on a window that takes drops (setAcceptDrops). A drop
+    // while the windows wait for the file system is refused: by then the windows may show another
+    // folder than the one the drop was meant to replace.
     void pathDropped(const QByteArray &path);
+    // F1 and Ctrl+Q reached the window (keys.h); Ctrl+W is taken as the close box.
+    void helpPressed();
+    void quitPressed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class WindowSlotBase;
@@ -84,6 +91,8 @@ private:
         int tabIndex;
     };
     static QString translated(const QWidget *control, const char *text);
+    // F1, Ctrl+W or Ctrl+Q (keys.h), taken at once: says whether it was one.
+    bool takeWindowKey(QKeyEvent *event);
     void placeWidget(QWidget *control, const ControlRow &row);
     // What a row sets beyond place, size and look, by the control's kind.
     static void setUp(QWidget *control, const ControlRow &row);
