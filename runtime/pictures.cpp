@@ -1,12 +1,18 @@
 #include "runtime/pictures.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QStyle>
+#include <QStyleOption>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace runtime {
@@ -88,6 +94,11 @@ QIcon applicationIcon()
     QIcon icon;
     for (const auto &[size, image] : best)
         icon.addPixmap(QPixmap::fromImage(image.image));
+    // Beyond the icon file's 48 pixels, the desktop icons: a title bar at twice the scale asks for
+    // 32 or 48 pixels twice over. Each is read only when it is asked for.
+    for (int size : {64, 128, 256})
+        icon.addFile(QStringLiteral(":/quendal/hicolor/%1x%1/apps/example.moravin.Quendal.png").arg(size),
+                     QSize(size, size));
     return icon;
 }
 
@@ -105,13 +116,52 @@ QCursor handCursor()
     return cache->cursor;
 }
 
-QIcon folderPicture(bool open)
+namespace {
+
+// A picture drawn on a square of 16 units at whatever size in pixels it is asked for, so that it is
+// as sharp at twice the scale as at once; at a whole scale its lines stay on whole pixels.
+class DrawnIcon : public QIconEngine
 {
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
+public:
+    using Draw = void (*)(QPainter &);
+    explicit DrawnIcon(Draw draw) : m_draw(draw) {}
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            const qreal scale = qreal(std::min(size.width(), size.height())) / Units;
+            painter.setRenderHint(QPainter::Antialiasing, scale != std::floor(scale));
+            painter.scale(scale, scale);
+            m_draw(painter);
+        }
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return picture;
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), picture);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine *clone() const override { return new DrawnIcon(m_draw); }
+
+private:
+    static constexpr int Units = 16;
+    Draw m_draw;
+};
+
+void drawFolder(QPainter &painter, bool open)
+{
     const QColor outline(0x80, 0x80, 0x00), back(0xc0, 0xc0, 0x40), front(0xff, 0xff, 0x80);
-    painter.setPen(outline);
+    painter.setPen(QPen(outline, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(back);
     painter.drawPolygon(QPolygon({{1, 3}, {6, 3}, {7, 4}, {14, 4}, {14, 13}, {1, 13}}));
     painter.setBrush(front);
@@ -119,7 +169,41 @@ QIcon folderPicture(bool open)
         painter.drawPolygon(QPolygon({{1, 13}, {4, 7}, {15, 7}, {12, 13}}));
     else
         painter.drawRect(1, 6, 13, 7);
-    return QIcon(picture);
+}
+
+void drawOpenFolder(QPainter &painter)
+{
+    drawFolder(painter, true);
+}
+
+void drawClosedFolder(QPainter &painter)
+{
+    drawFolder(painter, false);
+}
+
+// A hard disk seen from the front: its case, a darker slot and a green light.
+void drawDrive(QPainter &painter)
+{
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(QColor(0xc0, 0xc0, 0xc0));
+    painter.drawRect(1, 5, 13, 6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(3, 8, 6, 1);
+    painter.setBrush(QColor(0x00, 0xc0, 0x00));
+    painter.drawRect(11, 8, 2, 1);
+}
+
+} // namespace
+
+QIcon folderPicture(bool open)
+{
+    return QIcon(new DrawnIcon(open ? drawOpenFolder : drawClosedFolder));
+}
+
+QIcon drivePicture()
+{
+    return QIcon(new DrawnIcon(drawDrive));
 }
 
 QPixmap bulletPicture()

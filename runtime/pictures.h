@@ -14,8 +14,10 @@ QIcon applicationIcon();
 // The hand pointer of the link labels, with the hot spot its cursor file names.
 QCursor handCursor();
 QPixmap bulletPicture();
-// The folder list's pictures: an open folder for the chain to the opened one, a closed one below.
+// The folder list's pictures: an open folder for the chain to the opened one, a closed one below;
+// and the drive list's. Each is drawn at the size and scale it is shown at.
 QIcon folderPicture(bool open);
+QIcon drivePicture();
 
 QByteArray resourceBytes(const char *path);
 

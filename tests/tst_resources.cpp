@@ -61,6 +61,55 @@ private Q_SLOTS:
             QVERIFY(icon.availableSizes().contains(QSize(size, size)));
     }
 
+    // At twice the scale the window icon comes from a picture of at least as many pixels, never
+    // from the small one scaled up.
+    void iconIsSharpAtTwiceTheScale_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("16") << 16;
+        QTest::newRow("32") << 32;
+        QTest::newRow("48") << 48;
+        QTest::newRow("128") << 128;
+    }
+
+    void iconIsSharpAtTwiceTheScale()
+    {
+        QFETCH(int, size);
+        const QPixmap picture = runtime::applicationIcon().pixmap(QSize(size, size), 2.0);
+        QCOMPARE(picture.size(), QSize(2 * size, 2 * size));
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+    }
+
+    // The browse window's pictures are drawn at the scale they are shown at: at twice the scale
+    // they have twice the pixels, are not the small picture doubled pixel by pixel, and are as
+    // sharp, with no colour that the small one does not have.
+    void browsePicturesAreDrawnAtTwiceTheScale_data()
+    {
+        QTest::addColumn<QIcon>("icon");
+        QTest::newRow("open folder") << runtime::folderPicture(true);
+        QTest::newRow("closed folder") << runtime::folderPicture(false);
+        QTest::newRow("drive") << runtime::drivePicture();
+    }
+
+    void browsePicturesAreDrawnAtTwiceTheScale()
+    {
+        QFETCH(QIcon, icon);
+        const QImage once = icon.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPixmap twice = icon.pixmap(QSize(16, 16), 2.0);
+        QCOMPARE(once.size(), QSize(16, 16));
+        QCOMPARE(twice.size(), QSize(32, 32));
+        QCOMPARE(twice.devicePixelRatio(), 2.0);
+        const QImage drawn = twice.toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(drawn != once.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QSet<QRgb> colours;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                colours.insert(once.pixel(x, y));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                QVERIFY2(colours.contains(drawn.pixel(x, y)), qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+    }
+
     void handCursorIsTheDrawnHandWithItsHotSpotAtTheFingertip()
     {
         const QList<runtime::IconImage> images = runtime::readIconFile(runtime::resourceBytes(":/quendal/hand.cur"));
