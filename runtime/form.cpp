@@ -43,6 +43,8 @@ void installFontStandIns()
     (void)installed;
 }
 
+int instancePlace = 0;
+
 // Centres a window on an area by its frame; where the window system has not told the frame, the
 // frame is the client area.
 void centreOn(QWidget *window, const QRect &area)
@@ -111,6 +113,11 @@ void applyLook(QWidget *widget, const Look &look)
 }
 
 } // namespace
+
+void setInstancePlace(int place)
+{
+    instancePlace = place;
+}
 
 QFont fontOf(const char *family, double points)
 {
@@ -280,7 +287,10 @@ void Form::placeAtStartPosition()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
+    // A step a title bar's height and more, and no more steps than leave the window on the screen.
+    static constexpr int StepTwips = 450, Steps = 8;
+    const int step = twips::toPixels(StepTwips) * (instancePlace % Steps);
+    const QRect area = screen->availableGeometry().translated(step, step);
     centreOn(this, area);
     if (!isVisible())
         new FrameCentring(this, area);

@@ -16,6 +16,11 @@
 
 namespace runtime {
 
+// Another instance of the program may have its windows open already (a file manager starts one a
+// folder): the instance at `place` (0 for the first) opens its windows that many steps down and to
+// the right of the centre of the screen, so that none hides another's.
+void setInstancePlace(int place);
+
 // The windows' default font: 8.25-point "MS Sans Serif", with a metric-close free stand-in where it
 // is not installed.
 QFont defaultFont();
@@ -49,7 +54,8 @@ public:
     Status setIcon(const QIcon &icon);
     QIcon icon() const { return windowIcon(); }
 
-    // The start position: the centre of the screen, taking effect when the window is created.
+    // The start position: the centre of the screen (moved for this instance's place), taking
+    // effect when the window is created.
     void placeAtStartPosition();
 
     WindowRole windowRole() const { return m_role; }

@@ -43,7 +43,25 @@ class PlacementTest : public QObject
     }
 
 private Q_SLOTS:
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        form.reset();
+        runtime::setInstancePlace(0);
+    }
+
+    // Programs started together, one a folder, open their windows apart: each later one a step
+    // further down and to the right, where the one before it has none.
+    void laterInstancesOpenTheirWindowsApart()
+    {
+        const QPoint first = placed(runtime::Border::FixedSingle).pos();
+        runtime::setInstancePlace(1);
+        const QPoint second = placed(runtime::Border::FixedSingle).pos();
+        runtime::setInstancePlace(2);
+        const QPoint third = placed(runtime::Border::FixedSingle).pos();
+        const QPoint step = second - first;
+        QVERIFY2(step.x() >= 30 && step.y() >= 30, qPrintable(QStringLiteral("%1,%2").arg(step.x()).arg(step.y())));
+        QCOMPARE(third - second, step);
+    }
 
     void clientAreaIsCentredBeforeTheWindowIsShown_data() { borders(); }
     void clientAreaIsCentredBeforeTheWindowIsShown()

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/instanceplace.h"
 #include "fixture.h"
 #include "runtime/controls.h"
 #include "runtime/desktop.h"
@@ -8,7 +9,10 @@
 #include <QDir>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace runtime;
 using app::CommandLine;
@@ -48,6 +52,25 @@ private:
     }
 
 private Q_SLOTS:
+
+    // Each program that runs holds the lowest place no other running one holds; a place let go is
+    // taken again.
+    void instancesTakeTheLowestFreePlace()
+    {
+        QTemporaryDir places;
+        QVERIFY(places.isValid());
+        auto first = std::make_unique<app::InstancePlace>(places.path());
+        const app::InstancePlace second(places.path());
+        QCOMPARE(first->place(), 0);
+        QCOMPARE(second.place(), 1);
+        {
+            const app::InstancePlace third(places.path());
+            QCOMPARE(third.place(), 2);
+        }
+        QCOMPARE(app::InstancePlace(places.path()).place(), 2);
+        first.reset();
+        QCOMPARE(app::InstancePlace(places.path()).place(), 0);
+    }
     void ignoreAndContinueRunsEveryStatement()
     {
         testing::Untrapped untrapped;

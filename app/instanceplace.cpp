@@ -1,0 +1,31 @@
+#include "app/instanceplace.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace app {
+
+namespace {
+
+constexpr int Places = 32; // far more windows than a screen shows apart
+
+} // namespace
+
+InstancePlace::InstancePlace(const QString &folder)
+{
+    const QString in = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder;
+    if (in.isEmpty())
+        return;
+    for (int place = 0; place < Places; ++place) {
+        auto lock = std::make_unique<QLockFile>(
+            QDir(in).filePath(QStringLiteral("example.moravin.Quendal.place-%1.lock").arg(place)));
+        lock->setStaleLockTime(0); // held for as long as its instance runs, however long
+        if (lock->tryLock(0)) {
+            m_lock = std::move(lock);
+            m_place = place;
+            return;
+        }
+    }
+}
+
+} // namespace app
