@@ -1,7 +1,6 @@
 #include "app/instanceplace.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 namespace app {
 
@@ -13,7 +12,9 @@ constexpr int Places = 32; // far more windows than a screen shows apart
 
 InstancePlace::InstancePlace(const QString &folder)
 {
-    const QString in = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder;
+    // Not through QStandardPaths, which makes a folder of its own (and says so) where the session
+    // gives none: without a runtime folder there is no session whose instances to set apart.
+    const QString in = folder.isEmpty() ? qEnvironmentVariable("XDG_RUNTIME_DIR") : folder;
     if (in.isEmpty())
         return;
     for (int place = 0; place < Places; ++place) {

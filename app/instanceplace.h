@@ -13,8 +13,8 @@ namespace app {
 class InstancePlace
 {
 public:
-    // Takes a place among the instances that hold one in `folder`, the user's runtime folder by
-    // default; place 0 where none can be held.
+    // Takes a place among the instances that hold one in `folder`, the session's runtime folder
+    // ($XDG_RUNTIME_DIR) by default; place 0 where none can be held.
     explicit InstancePlace(const QString &folder = {});
     int place() const { return m_place; }
 
