@@ -153,6 +153,9 @@ private Q_SLOTS:
     void desktopEntryNamesTheInstalledProgramAndIcon()
     {
         QCOMPARE(desktopEntryValue("Exec"), QStringLiteral("quendal %f"));
+        // Qt ends the launch's startup notification when the first window shows (X11's
+        // DESKTOP_STARTUP_ID, Wayland's activation token): the desktop shows the launch until then.
+        QCOMPARE(desktopEntryValue("StartupNotify"), QStringLiteral("true"));
         QVERIFY(QFileInfo(installed("bin/quendal")).isExecutable());
         QCOMPARE(desktopEntryValue("Icon"), QStringLiteral("example.moravin.Quendal"));
         QVERIFY(desktopEntryValue("MimeType").isNull());
@@ -185,6 +188,7 @@ private Q_SLOTS:
     {
         QCOMPARE(desktopValue(sendTo, "Desktop Entry", "Name"), QStringLiteral("Empty with Moravin Quendal"));
         QCOMPARE(desktopValue(sendTo, "Desktop Entry", "Exec"), QStringLiteral("quendal %f"));
+        QCOMPARE(desktopValue(sendTo, "Desktop Entry", "StartupNotify"), QStringLiteral("true"));
         QCOMPARE(desktopValue(sendTo, "Desktop Entry", "MimeType"), QStringLiteral("inode/directory;"));
         QCOMPARE(desktopValue(sendTo, "Desktop Entry", "Icon"), QStringLiteral("example.moravin.Quendal"));
         const Run check = run(QStringLiteral("desktop-file-validate"), {installed(sendTo)});
