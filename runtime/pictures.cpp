@@ -1,10 +1,12 @@
 #include "runtime/pictures.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPolygon>
 #include <QStyle>
@@ -25,47 +27,29 @@ QByteArray resourceBytes(const char *path)
 
 QList<IconImage> readIconFile(const QByteArray &bytes)
 {
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    const auto size = std::size_t(bytes.size());
-    const auto u16 = [&](std::size_t at) { return at + 2 <= size ? qFromLittleEndian<quint16>(data + at) : 0; };
-    const auto u32 = [&](std::size_t at) { return at + 4 <= size ? qFromLittleEndian<quint32>(data + at) : 0u; };
+    // Each directory entry is 16 bytes after the 6 of the header. A cursor keeps its hot spot in
+    // the entry's bytes 4 to 7, which Qt's reader of the format does not give, and which it takes
+    // for planes and bits; the bits a pixel are read from the image's own header, 14 bytes into it.
+    const auto u16 = [&](qsizetype at) {
+        return at >= 0 && at + 2 <= bytes.size() ? int(qFromLittleEndian<quint16>(bytes.constData() + at)) : 0;
+    };
+    const auto u32 = [&](qsizetype at) {
+        return at >= 0 && at + 4 <= bytes.size() ? qsizetype(qFromLittleEndian<quint32>(bytes.constData() + at)) : -1;
+    };
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "ico");
     QList<IconImage> images;
-    const int count = u16(4);
-    for (int i = 0; i < count; ++i) {
-        const std::size_t entry = 6 + 16 * std::size_t(i);
-        const std::size_t offset = u32(entry + 12), length = u32(entry + 8);
-        if (offset + 40 > size || offset + length > size)
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        if (!reader.jumpToImage(i))
+            break;
+        const QImage image = reader.read();
+        if (image.isNull())
             continue;
-        const int width = int(u32(offset + 4)), height = int(u32(offset + 8)) / 2, bits = u16(offset + 14);
-        if (width <= 0 || width > 256 || height != width || u32(offset + 16) != 0 ||
-            (bits != 4 && bits != 8 && bits != 32))
-            continue;
-        const std::size_t palette = offset + u32(offset);
-        const std::size_t colours = palette + (bits <= 8 ? 4u << bits : 0);
-        const std::size_t stride = std::size_t((width * bits + 31) / 32) * 4;
-        const std::size_t maskStride = std::size_t((width + 31) / 32) * 4;
-        const std::size_t mask = colours + stride * std::size_t(height);
-        if (mask + maskStride * std::size_t(height) > size)
-            continue;
-        QImage image(width, height, QImage::Format_ARGB32);
-        for (int y = 0; y < height; ++y) {
-            const std::size_t row = colours + stride * std::size_t(height - 1 - y);
-            const std::size_t maskRow = mask + maskStride * std::size_t(height - 1 - y);
-            auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < width; ++x) {
-                const bool transparent = data[maskRow + std::size_t(x / 8)] & (0x80 >> (x % 8));
-                if (bits == 32) {
-                    const uchar *p = data + row + 4 * std::size_t(x);
-                    out[x] = qRgba(p[2], p[1], p[0], transparent ? 0 : p[3]);
-                    continue;
-                }
-                const int index =
-                    bits == 8 ? data[row + std::size_t(x)] : (data[row + std::size_t(x / 2)] >> (x % 2 ? 0 : 4)) & 0xf;
-                const uchar *p = data + palette + 4 * std::size_t(index);
-                out[x] = transparent ? qRgba(0, 0, 0, 0) : qRgb(p[2], p[1], p[0]);
-            }
-        }
-        images.append({image, bits, u16(entry + 4), u16(entry + 6)});
+        const qsizetype entry = 6 + 16 * qsizetype(i);
+        const qsizetype header = u32(entry + 12);
+        images.append({image.convertToFormat(QImage::Format_ARGB32), header < 0 ? 0 : u16(header + 14), u16(entry + 4),
+                       u16(entry + 6)});
     }
     return images;
 }
