@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
@@ -86,6 +88,45 @@ QIcon applicationIcon()
     return icon;
 }
 
+bool cursorThemeHasHand()
+{
+    const QString home = QDir::homePath();
+    QStringList folders = qEnvironmentVariable("XCURSOR_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (folders.isEmpty())
+        folders = {home + QStringLiteral("/.local/share/icons"), home + QStringLiteral("/.icons"),
+                   QStringLiteral("/usr/share/icons"), QStringLiteral("/usr/share/pixmaps")};
+    for (QString &folder : folders) {
+        if (folder.startsWith(QLatin1Char('~')))
+            folder.replace(0, 1, home);
+    }
+    // The names the platforms ask a theme for, for the pointing hand.
+    static const char *const names[] = {"pointing_hand", "pointer", "hand2", "hand1", "hand"};
+    const QString named = qEnvironmentVariable("XCURSOR_THEME");
+    QStringList themes{named.isEmpty() ? QStringLiteral("default") : named};
+    for (qsizetype next = 0; next < themes.size() && next < 16; ++next) {
+        for (const QString &folder : std::as_const(folders)) {
+            const QDir theme(folder + QLatin1Char('/') + themes[next]);
+            for (const char *name : names) {
+                if (QFileInfo::exists(theme.filePath(QStringLiteral("cursors/") + QLatin1String(name))))
+                    return true;
+            }
+            QFile index(theme.filePath(QStringLiteral("index.theme")));
+            if (!index.open(QIODevice::ReadOnly | QIODevice::Text))
+                continue;
+            while (!index.atEnd()) {
+                const QString line = QString::fromUtf8(index.readLine()).trimmed();
+                if (!line.startsWith(QLatin1String("Inherits")) || !line.contains(QLatin1Char('=')))
+                    continue;
+                for (const QString &inherited : line.section(QLatin1Char('='), 1).split(QLatin1Char(','))) {
+                    if (!inherited.trimmed().isEmpty() && !themes.contains(inherited.trimmed()))
+                        themes.append(inherited.trimmed());
+                }
+            }
+        }
+    }
+    return false;
+}
+
 QCursor handCursor()
 {
     static const char *const name = "quendal-hand-cursor";
@@ -93,6 +134,13 @@ QCursor handCursor()
         return cache->cursor;
     auto *cache = new CursorCache(qApp);
     cache->setObjectName(QLatin1String(name));
+    // The desktop's own hand where the window system takes pointers from a cursor theme that has
+    // one; elsewhere the program's.
+    const QString platform = QGuiApplication::platformName();
+    if ((platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) && cursorThemeHasHand()) {
+        cache->cursor = QCursor(Qt::PointingHandCursor);
+        return cache->cursor;
+    }
     const QList<IconImage> images = readIconFile(resourceBytes(":/quendal/hand.cur"));
     cache->cursor = images.isEmpty()
                         ? QCursor(Qt::PointingHandCursor)

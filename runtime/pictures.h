@@ -11,8 +11,13 @@
 namespace runtime {
 
 QIcon applicationIcon();
-// The hand pointer of the link labels, with the hot spot its cursor file names.
+// The hand pointer of the link labels: the desktop's, where the window system takes pointers from a
+// cursor theme that has a hand, else the program's own, with the hot spot its cursor file names.
 QCursor handCursor();
+// Whether the desktop's cursor theme has a hand, looked for as the cursor library looks: the theme
+// XCURSOR_THEME names (else "default") and those it inherits, in the folders of XCURSOR_PATH (else
+// ~/.local/share/icons, ~/.icons, /usr/share/icons and /usr/share/pixmaps).
+bool cursorThemeHasHand();
 QPixmap bulletPicture();
 // The folder list's pictures: an open folder for the chain to the opened one, a closed one below;
 // and the drive list's. Each is drawn at the size and scale it is shown at.
