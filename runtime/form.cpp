@@ -15,8 +15,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
+#include <qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace runtime {
@@ -166,6 +171,9 @@ Form::Form(const WindowLook &look) : QWidget(nullptr), m_title(look.title), m_ro
     setFont(defaultFont());
     setFixedSize(twips::toPixels(look.clientWidth), twips::toPixels(look.clientHeight));
 
+    m_mapCheck.setSingleShot(true);
+    m_mapCheck.setInterval(MapCheckMs);
+    connect(&m_mapCheck, &QTimer::timeout, this, &Form::askToBeMappedAgain);
     m_nextFrame.setSingleShot(true);
     m_nextFrame.setTimerType(Qt::PreciseTimer);
     connect(&m_nextFrame, &QTimer::timeout, this,
@@ -268,6 +276,52 @@ void Form::arrange()
     if (!order.empty())
         order.front()->control->setFocus(Qt::OtherFocusReason);
     new FocusMark(this);
+}
+
+namespace {
+
+// Whether a window manager has taken charge of the X window: it says so by the window's WM_STATE.
+bool managed(xcb_connection_t *connection, xcb_window_t window)
+{
+    static constexpr char name[] = "WM_STATE";
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return false;
+    const xcb_atom_t state = atom->atom;
+    std::free(atom);
+    if (state == XCB_ATOM_NONE)
+        return false;
+    xcb_get_property_reply_t *property = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, state, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr);
+    const bool has = property && property->type != XCB_ATOM_NONE;
+    std::free(property);
+    return has;
+}
+
+} // namespace
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_mapRequests = 0;
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_mapCheck.start();
+}
+
+void Form::askToBeMappedAgain()
+{
+    QWindow *handle = windowHandle();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !handle || !isVisible() || isMinimized() || handle->isExposed() || m_mapRequests >= MapRequests)
+        return;
+    const auto window = xcb_window_t(winId());
+    if (managed(x11->connection(), window))
+        return; // on the screen as its window manager decides: on another desktop, say
+    ++m_mapRequests;
+    xcb_map_window(x11->connection(), window);
+    xcb_flush(x11->connection());
+    m_mapCheck.start();
 }
 
 void Form::runLoadHandler() const

@@ -87,6 +87,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class WindowSlotBase;
@@ -113,6 +114,16 @@ private:
     static constexpr int FrameMs = 16;
     QElapsedTimer m_lastFrame;
     QTimer m_nextFrame;
+
+    // Shown at the moment an X window manager starts (a session's autostart), a window can be left
+    // off the screen for good: the window manager takes over the requests to map windows and never
+    // acts on the one that came meanwhile, and nothing asks again. A window that no window manager
+    // has taken charge of and that is still not on the screen a second after it was shown asks
+    // again, a few times at most.
+    void askToBeMappedAgain();
+    static constexpr int MapCheckMs = 1000, MapRequests = 5;
+    QTimer m_mapCheck;
+    int m_mapRequests = 0;
 
     std::vector<Placed> m_placed;
     std::function<void()> m_load;
