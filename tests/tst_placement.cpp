@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -164,7 +165,7 @@ private Q_SLOTS:
         xcb_disconnect(std::exchange(manager, nullptr)); // the request kept, and the redirection gone
         QVERIFY(child.waitForFinished(20000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child.exitCode() == 0, "the window stayed off the screen");
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("on the screen\n"));
     }
 
     void windowShownAgainStaysWhereItWas()
@@ -192,7 +193,12 @@ int shownWhileAManagerStarts(int argc, char **argv)
     QApplication application(argc, argv);
     runtime::Form window(runtime::WindowLook{"Shown", 6135, 6015, runtime::Border::FixedSingle});
     window.show();
-    return QTest::qWaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 8000) ? 0 : 1;
+    const bool shown =
+        QTest::qWaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 8000);
+    // Said, not only given as the status, which a leak check of the libraries below may change.
+    std::printf("%s\n", shown ? "on the screen" : "off the screen");
+    std::fflush(stdout);
+    return shown ? 0 : 1;
 }
 
 } // namespace
