@@ -303,7 +303,8 @@ private Q_SLOTS:
     void iconsHaveEverySizeWithTransparency_data()
     {
         QTest::addColumn<int>("size");
-        for (int size : {16, 24, 32, 48, 64, 128, 256})
+        // Every size of the hicolor theme's folders for programs.
+        for (int size : {16, 22, 24, 32, 36, 48, 64, 72, 96, 128, 192, 256, 512})
             QTest::addRow("%d px", size) << size;
     }
 
