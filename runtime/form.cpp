@@ -368,16 +368,20 @@ bool Form::event(QEvent *event)
 
 namespace {
 
-// A drop the window takes: one local path, taken as a copy would be, so that a file manager that
-// offered to move the folder never takes the drop for a move and removes what it dragged; none
+// A drop the window takes: one local path, taken as a copy (or else a link) would be, never as a
+// move, so that a file manager that offered to move the folder never removes what it dragged; none
 // while the windows wait for the file system.
 bool takeDrop(QDropEvent *event)
 {
-    if (worker::waiting() || !(event->possibleActions() & Qt::CopyAction) || droppedPath(event->mimeData()).isEmpty()) {
+    const Qt::DropActions offered = event->possibleActions();
+    const Qt::DropAction taken = offered & Qt::CopyAction   ? Qt::CopyAction
+                                 : offered & Qt::LinkAction ? Qt::LinkAction
+                                                            : Qt::IgnoreAction;
+    if (worker::waiting() || taken == Qt::IgnoreAction || droppedPath(event->mimeData()).isEmpty()) {
         event->ignore();
         return false;
     }
-    event->setDropAction(Qt::CopyAction);
+    event->setDropAction(taken);
     event->accept();
     return true;
 }

@@ -39,20 +39,20 @@ inline QByteArray uriList(const QByteArray &path, const QByteArray &prefix = "fi
 }
 
 // Drags a text/uri-list over the window's file list and drops it there, as a file manager does,
-// offering to copy or to move what it drags; says whether the window took it.
-inline bool drop(QWidget &window, const QByteArray &uris)
+// offering to copy or to move what it drags unless told otherwise; says whether the window took
+// it, and took it for anything but a move.
+inline bool drop(QWidget &window, const QByteArray &uris, Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction)
 {
     QMimeData data;
     data.setData(QStringLiteral("text/uri-list"), uris);
     const QPoint over = window.findChild<QWidget *>(QStringLiteral("fileList"))->geometry().center();
-    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
     QDragEnterEvent enter(over, offered, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &enter);
     if (!enter.isAccepted())
         return false;
     QDropEvent dropped(QPointF(over), offered, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &dropped);
-    return dropped.isAccepted() && dropped.dropAction() == Qt::CopyAction;
+    return dropped.isAccepted() && dropped.dropAction() != Qt::MoveAction;
 }
 
 inline int visibleWindows()

@@ -403,6 +403,28 @@ private Q_SLOTS:
         QCOMPARE(f.fileList->path(), listed.path());
     }
 
+    // A drop is never taken as a move, which would let the file manager remove the folder dragged:
+    // one that offers only to move it is refused; one that offers only a link is taken so.
+    void dropsAreNeverMoves_data()
+    {
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("a move alone") << int(Qt::MoveAction) << false;
+        QTest::newRow("a link alone") << int(Qt::LinkAction) << true;
+    }
+
+    void dropsAreNeverMoves()
+    {
+        QFETCH(int, offered);
+        QFETCH(bool, taken);
+        Folder listed, dropped;
+        windows.load(listed);
+        MainWindow &f = mainWindow();
+        QCOMPARE(testing::drop(f, testing::uriList(dropped.path()), Qt::DropActions(offered)), taken);
+        QCOMPARE(f.folderBox->pathBytes(), (taken ? dropped : listed).text().toUtf8());
+        QCOMPARE(f.fileList->path(), (taken ? dropped : listed).path());
+    }
+
     // Where the path line is cut, at its end or under "Abort", its tool tip and its description
     // hold the whole path; a path shown whole needs neither.
     void pathLineCutSaysTheWholePath_data()
