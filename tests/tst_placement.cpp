@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
@@ -113,6 +114,8 @@ private Q_SLOTS:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             QSKIP("needs Xvfb (Debian's xvfb)");
+        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so")))
+            QSKIP("needs Qt's X11 platform plugin (Debian's qt6-qpa-plugins)");
         int number = 140;
         while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) && number < 200)
             ++number;
