@@ -33,6 +33,16 @@ Status noteOn(QWidget &control, const QString &whole, const QString &note)
     return {};
 }
 
+// Whether `text` is wider than `room` pixels. A tick writes the current file and the path, so a
+// text that is short enough by its length alone is not measured: no character is twice as wide as
+// the font's widest.
+bool wider(const QFontMetrics &metrics, const QString &text, int room)
+{
+    if (2 * qsizetype(metrics.maxWidth()) * text.size() <= room)
+        return false;
+    return metrics.horizontalAdvance(text) > room;
+}
+
 // How much of a control's width shows: a control drawn over it from within (the path line runs
 // under "Abort") hides the rest.
 int uncoveredWidth(const QWidget &control)
@@ -84,7 +94,7 @@ bool Label::cut() const
 {
     if (m_autoSize || wordWrap() || text().isEmpty())
         return false;
-    return fontMetrics().horizontalAdvance(text()) > uncoveredWidth(*this);
+    return wider(fontMetrics(), text(), uncoveredWidth(*this));
 }
 
 Status Label::showWhole()
@@ -260,14 +270,18 @@ bool TextBox::cut() const
 {
     if (text().isEmpty())
         return false;
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
-    // The line edit keeps two pixels free on either side, and a pixel for the cursor.
-    constexpr int Margins = 2 * 2 + 1;
-    const QFontMetrics metrics = fontMetrics();
-    const int bearings = std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
-    return metrics.horizontalAdvance(text()) + bearings + Margins > room.width();
+    if (m_room < 0) {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        const QRect room =
+            style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+        // The line edit keeps two pixels free on either side, and a pixel for the cursor.
+        constexpr int Margins = 2 * 2 + 1;
+        const QFontMetrics metrics = fontMetrics();
+        const int bearings = std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+        m_room = room.width() - bearings - Margins;
+    }
+    return wider(fontMetrics(), text(), m_room);
 }
 
 Status TextBox::showWhole()
@@ -278,13 +292,16 @@ Status TextBox::showWhole()
 void TextBox::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_room = -1;
         (void)showWhole();
+    }
 }
 
 void TextBox::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
+    m_room = -1;
     (void)showWhole();
 }
 

@@ -129,6 +129,7 @@ private:
     QByteArray m_path;
     QString m_shown;
     QString m_note;
+    mutable int m_room = -1; // the width the text has, once measured for the box's size and font
 };
 
 class Button : public QPushButton

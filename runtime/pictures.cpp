@@ -41,6 +41,7 @@ QList<IconImage> readIconFile(const QByteArray &bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, "ico");
+    reader.setAutoDetectImageFormat(false); // only Qt's ICO plugin is loaded, no other is asked
     QList<IconImage> images;
     for (int i = 0; i < reader.imageCount(); ++i) {
         if (!reader.jumpToImage(i))
@@ -80,11 +81,16 @@ QIcon applicationIcon()
     QIcon icon;
     for (const auto &[size, image] : best)
         icon.addPixmap(QPixmap::fromImage(image.image));
-    // Beyond the icon file's 48 pixels, the desktop icons: a title bar at twice the scale asks for
-    // 32 or 48 pixels twice over. Each is read only when it is asked for.
-    for (int size : {64, 128, 256})
-        icon.addFile(QStringLiteral(":/quendal/hicolor/%1x%1/apps/example.moravin.Quendal.png").arg(size),
-                     QSize(size, size));
+    // Beyond the icon file's 48 pixels, two of the desktop icons: a title bar at twice the scale
+    // asks for 32 or 48 pixels twice over. No more: each is read at once, and the X window system
+    // is handed every size.
+    for (int size : {64, 96}) {
+        QImageReader reader(QStringLiteral(":/quendal/hicolor/%1x%1/apps/example.moravin.Quendal.png").arg(size),
+                            "png");
+        reader.setAutoDetectImageFormat(false); // read as PNG, which Qt reads itself: no plugin is asked
+        if (const QImage image = reader.read(); !image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

@@ -69,9 +69,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("size");
         QTest::newRow("16") << 16;
+        QTest::newRow("24") << 24;
         QTest::newRow("32") << 32;
         QTest::newRow("48") << 48;
-        QTest::newRow("128") << 128;
     }
 
     void iconIsSharpAtTwiceTheScale()
