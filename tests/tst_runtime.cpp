@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QMimeData>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +71,24 @@ private Q_SLOTS:
         }
         QCOMPARE(app::InstancePlace(places.path()).place(), 2);
         first.reset();
+        QCOMPARE(app::InstancePlace(places.path()).place(), 0);
+    }
+
+    // A place whose program ended without letting it go (killed) is free again.
+    void aPlaceLeftByAnEndedProgramIsFree()
+    {
+        QTemporaryDir places;
+        QVERIFY(places.isValid());
+        QProcess ended;
+        ended.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+        QVERIFY(ended.waitForStarted());
+        const qint64 pid = ended.processId();
+        ended.kill();
+        QVERIFY(ended.waitForFinished());
+        QFile left(places.filePath(QStringLiteral("example.moravin.Quendal.place-0.lock")));
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write(QByteArray::number(pid) + "\nquendal\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+        left.close();
         QCOMPARE(app::InstancePlace(places.path()).place(), 0);
     }
     void ignoreAndContinueRunsEveryStatement()
