@@ -162,6 +162,9 @@ private Q_SLOTS:
     void desktopEntryNamesTheInstalledProgramAndIcon()
     {
         QCOMPARE(desktopEntryValue("Exec"), QStringLiteral("quendal %f"));
+        // Qt ends the launch's startup notification when the first window shows (X11's
+        // DESKTOP_STARTUP_ID, Wayland's activation token): the desktop shows the launch until then.
+        QCOMPARE(desktopEntryValue("StartupNotify"), QStringLiteral("true"));
         QVERIFY(QFileInfo(installed("bin/quendal")).isExecutable());
         QCOMPARE(desktopEntryValue("Icon"), QStringLiteral("example.moravin.Quendal"));
         QVERIFY(desktopEntryValue("MimeType").isNull());
@@ -194,6 +197,7 @@ private Q_SLOTS:
     {
         QCOMPARE(desktopValue(sendTo, "Desktop Entry", "Name"), QStringLiteral("Empty with Moravin Quendal"));
         QCOMPARE(desktopValue(sendTo, "Desktop Entry", "Exec"), QStringLiteral("quendal %f"));
+        QCOMPARE(desktopValue(sendTo, "Desktop Entry", "StartupNotify"), QStringLiteral("true"));
         QCOMPARE(desktopValue(sendTo, "Desktop Entry", "MimeType"), QStringLiteral("inode/directory;"));
         QCOMPARE(desktopValue(sendTo, "Desktop Entry", "Icon"), QStringLiteral("example.moravin.Quendal"));
         const Run check = run(QStringLiteral("desktop-file-validate"), {installed(sendTo)});
@@ -221,10 +225,19 @@ private Q_SLOTS:
 
     // GNOME's Files loads the extension with nautilus-python and asks it for the menu items of what
     // is selected or of the folder shown. Driven here as Files drives it: one folder gives the item,
-    // which starts the program with "--" and the folder's exact bytes; a file, two folders and a
-    // place that is not local give none.
+    // which starts the program through its desktop entry (so that the launch is told to the desktop)
+    // with the folder's exact bytes, or by its name with "--" before them where the entry is not to
+    // be found; a file, two folders and a place that is not local give none.
+    void nautilusExtensionEmptiesAFolder_data()
+    {
+        QTest::addColumn<bool>("entryFound");
+        QTest::newRow("through the desktop entry") << true;
+        QTest::newRow("no desktop entry") << false;
+    }
+
     void nautilusExtensionEmptiesAFolder()
     {
+        QFETCH(bool, entryFound);
         const QString extension = installed(nautilusExtensions + QStringLiteral("/example_moravin_quendal.py"));
         QVERIFY(QFile::exists(extension));
         const QString python = QStringLiteral("/usr/bin/python3"); // Debian's, which nautilus-python embeds
@@ -240,13 +253,17 @@ private Q_SLOTS:
         plainFile.close();
         const QString record = dir.filePath("arguments");
         QProcess python3;
-        python3.setProcessEnvironment(withRecordingProgram(dir, record));
+        QProcessEnvironment environment = withRecordingProgram(dir, record);
+        environment.insert("XDG_DATA_HOME", dir.filePath("no-data"));
+        environment.insert("XDG_DATA_DIRS", entryFound ? installed("share") : dir.filePath("no-data"));
+        python3.setProcessEnvironment(environment);
         python3.start(python, {QStringLiteral(NAUTILUS_DRIVER), installed(nautilusExtensions),
                                QString::fromLatin1(folder.toHex()), plainFile.fileName()});
         QVERIFY(python3.waitForFinished(20000));
         QVERIFY2(python3.exitCode() == 0, python3.readAllStandardError().replace('\n', '|').constData());
         QCOMPARE(python3.readAllStandardOutput().trimmed(), QByteArray("1 0 0 0 1"));
-        QCOMPARE(recordedArguments(record), (QList<QByteArray>{"--", folder}));
+        const QList<QByteArray> expected = entryFound ? QList<QByteArray>{folder} : QList<QByteArray>{"--", folder};
+        QCOMPARE(recordedArguments(record), expected);
     }
 
     // What Debian wants of a package's documents: a copyright file, the changelog and the manual
@@ -297,7 +314,8 @@ private Q_SLOTS:
     void iconsHaveEverySizeWithTransparency_data()
     {
         QTest::addColumn<int>("size");
-        for (int size : {16, 24, 32, 48, 64, 128, 256})
+        // Every size of the hicolor theme's folders for programs.
+        for (int size : {16, 22, 24, 32, 36, 48, 64, 72, 96, 128, 192, 256, 512})
             QTest::addRow("%d px", size) << size;
     }
 

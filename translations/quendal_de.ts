@@ -186,6 +186,14 @@ Das Programm konnte nicht %1: %2</translation>
         <source>Delete Folder</source>
         <translation>Ordner löschen</translation>
     </message>
+    <message>
+        <source>Why a file may not be deleted, and how to remove the other files around it (F1).</source>
+        <translation>Warum eine Datei nicht gelöscht werden kann und wie sich die anderen Dateien um sie herum entfernen lassen (F1).</translation>
+    </message>
+    <message>
+        <source>Deletes the files listed in %1 permanently: they are not moved to a trash and cannot be restored.</source>
+        <translation>Löscht die in %1 aufgeführten Dateien endgültig: Sie kommen nicht in einen Papierkorb und lassen sich nicht wiederherstellen.</translation>
+    </message>
 </context>
 <context>
     <name>forms::RetryWindow</name>
@@ -236,6 +244,10 @@ Das Programm konnte nicht %1: %2</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Closes this window and stops its run (Escape or Ctrl+W). Ctrl+Q ends the program in any window.</source>
+        <translation>Schließt dieses Fenster und beendet seinen Durchlauf (Esc oder Strg+W). Strg+Q beendet das Programm in jedem Fenster.</translation>
     </message>
 </context>
 <context>
@@ -298,6 +310,44 @@ Das Programm konnte nicht %1: %2</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Window</name>
+    <message>
+        <source>Goes back to the main window (Escape or Ctrl+W). Ctrl+Q ends the program in any window.</source>
+        <translation>Kehrt zum Hauptfenster zurück (Esc oder Strg+W). Strg+Q beendet das Programm in jedem Fenster.</translation>
+    </message>
+</context>
+<context>
+    <name>fs</name>
+    <message>
+        <source>read attributes</source>
+        <translation>die Attribute lesen</translation>
+    </message>
+    <message>
+        <source>the file&apos;s attribute value is not understood</source>
+        <translation>der Attributwert der Datei ist unverständlich</translation>
+    </message>
+    <message>
+        <source>read folder</source>
+        <translation>den Ordner lesen</translation>
+    </message>
+    <message>
+        <source>find folder</source>
+        <translation>den Ordner finden</translation>
+    </message>
+    <message>
+        <source>delete file</source>
+        <translation>die Datei löschen</translation>
+    </message>
+    <message>
+        <source>remove folder</source>
+        <translation>den Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>open folder</source>
+        <translation>den Ordner öffnen</translation>
     </message>
 </context>
 <context>
@@ -458,6 +508,18 @@ Das Programm konnte nicht %1: %2</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>something else took its place as it was about to be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>something else took its place at the moment of its delete and was deleted instead; the file is still there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another folder took its place at the moment of its removal and was removed instead; this folder is still there</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>runtime::FolderList</name>
@@ -503,37 +565,6 @@ Das Programm konnte nicht %1: %2</translation>
     <message>
         <source>set a progress-bar property</source>
         <translation>eine Eigenschaft des Fortschrittsbalkens setzen</translation>
-    </message>
-</context>
-<context>
-    <name>fs</name>
-    <message>
-        <source>read attributes</source>
-        <translation>die Attribute lesen</translation>
-    </message>
-    <message>
-        <source>the file&apos;s attribute value is not understood</source>
-        <translation>der Attributwert der Datei ist unverständlich</translation>
-    </message>
-    <message>
-        <source>read folder</source>
-        <translation>den Ordner lesen</translation>
-    </message>
-    <message>
-        <source>find folder</source>
-        <translation>den Ordner finden</translation>
-    </message>
-    <message>
-        <source>delete file</source>
-        <translation>die Datei löschen</translation>
-    </message>
-    <message>
-        <source>remove folder</source>
-        <translation>den Ordner entfernen</translation>
-    </message>
-    <message>
-        <source>open folder</source>
-        <translation>den Ordner öffnen</translation>
     </message>
 </context>
 </TS>
