@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/instanceplace.h"
 #include "app/routing.h"
 #include "app/translations.h"
 #include "forms/mainwindow.h"
@@ -152,6 +153,8 @@ int main(int argc, char **argv)
     application.setQuitOnLastWindowClosed(false); // the window set decides when the program ends
     const app::Translations translations;         // in the user's language, before any window is made
 
+    const app::InstancePlace place;
+    runtime::setInstancePlace(place.place());
     forms::Windows windows(app::routing());
     windows.setStartFolder(line.folder);
     (void)windows.main.show();

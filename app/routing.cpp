@@ -43,6 +43,8 @@ void ProgramRouting::route(MainWindow &main) const
     QObject::connect(&main, &Form::closeBox, &main, &MainWindow::onCloseBox);
     QObject::connect(&main, &Form::escapePressed, &main, &MainWindow::onEscapePressed);
     QObject::connect(&main, &Form::pathDropped, &main, &MainWindow::onPathDropped);
+    QObject::connect(&main, &Form::helpPressed, &main, &MainWindow::onFilesNotDeletedClicked);
+    QObject::connect(&main, &Form::quitPressed, &main, &MainWindow::onCloseBox);
 }
 
 void ProgramRouting::route(TroubleshootingWindow &troubleshooting) const
@@ -52,6 +54,7 @@ void ProgramRouting::route(TroubleshootingWindow &troubleshooting) const
     QObject::connect(troubleshooting.okButton, &Button::clicked, &troubleshooting, &TroubleshootingWindow::onOkClicked);
     QObject::connect(&troubleshooting, &Form::closeBox, &troubleshooting, &TroubleshootingWindow::onOkClicked);
     QObject::connect(&troubleshooting, &Form::escapePressed, &troubleshooting, &TroubleshootingWindow::onOkClicked);
+    QObject::connect(&troubleshooting, &Form::quitPressed, &troubleshooting, &TroubleshootingWindow::onQuitPressed);
 }
 
 void ProgramRouting::route(RetryWindow &retry) const
@@ -61,6 +64,7 @@ void ProgramRouting::route(RetryWindow &retry) const
     QObject::connect(retry.retryTimer, &Timer::timer, &retry, &RetryWindow::onTimer);
     QObject::connect(&retry, &Form::closeBox, &retry, &RetryWindow::onCloseClicked);
     QObject::connect(&retry, &Form::escapePressed, &retry, &RetryWindow::onCloseClicked);
+    QObject::connect(&retry, &Form::quitPressed, &retry, &RetryWindow::onQuitPressed);
 }
 
 void ProgramRouting::route(BrowseWindow &browse) const
@@ -72,6 +76,7 @@ void ProgramRouting::route(BrowseWindow &browse) const
     QObject::connect(browse.folderList, &runtime::FolderList::refused, &browse, &BrowseWindow::onFolderRefused);
     QObject::connect(&browse, &Form::closeBox, &browse, &BrowseWindow::onCloseBox);
     QObject::connect(&browse, &Form::escapePressed, &browse, &BrowseWindow::onCloseBox);
+    QObject::connect(&browse, &Form::quitPressed, &browse, &BrowseWindow::onQuitPressed);
 }
 
 void ProgramRouting::route(SupportWindow &support) const
@@ -80,6 +85,7 @@ void ProgramRouting::route(SupportWindow &support) const
     QObject::connect(support.okButton, &Button::clicked, &support, &SupportWindow::onOkClicked);
     QObject::connect(&support, &Form::closeBox, &support, &SupportWindow::onOkClicked);
     QObject::connect(&support, &Form::escapePressed, &support, &SupportWindow::onOkClicked);
+    QObject::connect(&support, &Form::quitPressed, &support, &SupportWindow::onQuitPressed);
 }
 
 } // namespace

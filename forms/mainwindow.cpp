@@ -21,12 +21,9 @@ MainWindow::MainWindow(Windows &windows) : Window(windows, windowLook)
 {
     (void)setIcon(applicationIcon()); // the program's own icon, which the help and browse windows take
     setAcceptDrops(true);             // a folder dropped from a file manager
-    // Nothing else on the window says that a delete is for good.
-    const QString permanently =
-        tr("Deletes the listed files permanently: they are not moved to a trash and cannot be restored.");
-    clearButton->setToolTip(permanently);
-    clearButton->setAccessibleDescription(permanently);
     takeWhileWaiting(abortButton);
+    (void)filesNotDeletedLink->setNote(
+        tr("Why a file may not be deleted, and how to remove the other files around it (F1)."));
     connect(clearingTimer, &Timer::enabledChanged, fileList, &FileList::setRunning);
     // A run changes these on every tick: a screen reader hears them a few times a second.
     for (QWidget *control : std::initializer_list<QWidget *>{currentFileBox, countLine, progressBar, fileList})
@@ -52,6 +49,18 @@ Status MainWindow::writePathLine()
     return pathLine->setNote(fileList->folder().dosAttributesUnshown()
                                  ? tr("this drive's driver does not show hidden, system or read-only attributes")
                                  : QString());
+}
+
+// Nothing else on the window says that a delete is for good, nor, where the path line is cut,
+// which folder "Clear Folder" empties.
+Status MainWindow::writeClearNote()
+{
+    const QString folder = fileList->pathText();
+    return clearButton->setNote(
+        folder.isEmpty()
+            ? tr("Deletes the listed files permanently: they are not moved to a trash and cannot be restored.")
+            : tr("Deletes the files listed in %1 permanently: they are not moved to a trash and cannot be restored.")
+                  .arg(folder));
 }
 
 Status MainWindow::progressForNewFolder()
@@ -147,6 +156,7 @@ Status MainWindow::loadFolder(std::initializer_list<Statement> listing)
         [this] { return currentFileBox->setNote({}); },
         [this] { return writeCountLine(); },
         [this] { return writePathLine(); },
+        [this] { return writeClearNote(); },
         [this] { return progressForNewFolder(); },
         [this] { return announceLoad(); },
     });
@@ -169,6 +179,7 @@ void MainWindow::onLoad()
             [&] { return folderBox->setPath(given); },
             [this] { return writeCountLine(); },
             [this] { return writePathLine(); },
+            [this] { return writeClearNote(); },
         });
         return;
     }
@@ -176,6 +187,7 @@ void MainWindow::onLoad()
         [this] { return fileList->setPath(fs::platform::startFolder()); },
         [this] { return writeCountLine(); },
         [this] { return writePathLine(); },
+        [this] { return writeClearNote(); },
     });
 }
 
@@ -227,11 +239,13 @@ void MainWindow::onEscapePressed()
         onAbortClicked();
 }
 
-// A folder dropped on the window (no trapping): into the folder box by its exact bytes, as if
-// typed; "Load Folder" lists it.
+// A folder dropped on the window (ignore and continue): into the folder box by its exact bytes,
+// then loaded from there as "Load Folder" loads it, so that "Clear Folder" empties the folder
+// dropped. A run that is going stops first.
 void MainWindow::onPathDropped(const QByteArray &path)
 {
-    noTrapping({[&] { return folderBox->setPath(path); }});
+    ignoreAndContinue({[&] { return folderBox->setPath(path); }});
+    onLoadClicked();
 }
 
 // "Show Hidden Files".

@@ -95,6 +95,7 @@ private:
     runtime::Status announceLoad();
     runtime::Status writeCountLine();
     runtime::Status writePathLine();
+    runtime::Status writeClearNote();
     // A newly loaded folder: the progress value back to 0, the maximum the folder's count.
     runtime::Status progressForNewFolder();
     runtime::Status advanceProgress();

@@ -20,6 +20,8 @@ using namespace runtime;
 RetryWindow::RetryWindow(Windows &windows) : Window(windows, windowLook)
 {
     takeWhileWaiting(closeButton);
+    (void)closeButton->setNote(
+        tr("Closes this window and stops its run (Escape or Ctrl+W). Ctrl+Q ends the program in any window."));
     // The run works in the main window's list of the folder, which holds the folder while it goes on.
     connect(retryTimer, &Timer::enabledChanged, windows.main.touch().fileList, &FileList::setRunning);
 }

@@ -34,6 +34,7 @@ SupportWindow::SupportWindow(Windows &windows) : Window(windows, windowLook)
     (void)hostNameLabel->setCaption(QString::fromLatin1(HostName));
     hostNameLabel->setAutoFillBackground(true);
     placeHostName();
+    (void)okButton->setNote(backToMainNote());
     // A screen reader reads the text with the host name where it is drawn, not the spaces under it.
     newCopyText->setAccessibleName(newCopyCaption().replace(
         QString(25, QLatin1Char(' ')), QLatin1Char(' ') + QString::fromLatin1(HostName) + QLatin1Char(' ')));

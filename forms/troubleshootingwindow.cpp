@@ -10,7 +10,10 @@ namespace forms {
 
 using namespace runtime;
 
-TroubleshootingWindow::TroubleshootingWindow(Windows &windows) : Window(windows, windowLook) {}
+TroubleshootingWindow::TroubleshootingWindow(Windows &windows) : Window(windows, windowLook)
+{
+    (void)okButton->setNote(backToMainNote());
+}
 
 // "Remove Other Files From Folder" (no trapping): a RetryWindow created by this show starts the retry run.
 void TroubleshootingWindow::onRemoveOtherFilesClicked()

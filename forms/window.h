@@ -44,6 +44,12 @@ class Window : public runtime::Form
 public:
     Window(Windows &windows, const WindowLook &look) : Form(look), m_windows(windows) {}
 
+    // Ctrl+Q, in any window: the program ends, as with the main window's close box.
+    void onQuitPressed();
+
+    // What a help window's "OK" says of itself and of the keys that do the same.
+    static QString backToMainNote();
+
 protected:
     Windows &windows() const { return m_windows; }
 

@@ -7,6 +7,8 @@
 #include "forms/troubleshootingwindow.h"
 #include "runtime/failure.h"
 
+#include <QCoreApplication>
+
 namespace forms {
 
 Windows::Windows(const Routing &routing)
@@ -19,6 +21,17 @@ Windows::~Windows()
     // The windows go before the set does, so that nothing they run finds the set half gone.
     setProgramEnd([] {});
     discardAll();
+}
+
+void Window::onQuitPressed()
+{
+    windows().discardAll();
+}
+
+QString Window::backToMainNote()
+{
+    return QCoreApplication::translate(
+        "forms::Window", "Goes back to the main window (Escape or Ctrl+W). Ctrl+Q ends the program in any window.");
 }
 
 void Windows::backToMain(runtime::WindowSlotBase &leaving)

@@ -1,10 +1,10 @@
 #include "fs/dosattributes.h"
 
 #include "fs/descriptor.h"
+#include "fs/mounts.h"
 #include "fs/platform.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <QtEndian>
@@ -19,7 +19,6 @@
 #include <linux/msdos_fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -187,17 +186,10 @@ bool dosAttributesUnshown(int folderFd, DosSource source)
     if (source != DosSource::None || ::fstatfs(folderFd, &info) != 0 || quint32(info.f_type) != FUSE_SUPER_MAGIC ||
         ::fstat(folderFd, &st) != 0)
         return false;
-    // The mount is found by its device number: mountinfo's third field, "major:minor".
-    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
-    if (!mounts.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray device = QByteArray::number(major(st.st_dev)) + ':' + QByteArray::number(minor(st.st_dev));
-    for (const QByteArray &line : mounts.readAll().split('\n')) {
-        // id parent major:minor root mount-point options [optional fields] - type source super-options
-        const QList<QByteArray> fields = line.split(' ');
-        const qsizetype dash = fields.indexOf(QByteArray("-"));
-        if (fields.size() > 2 && fields[2] == device && dash > 0 && dash + 2 < fields.size())
-            return servesDosVolume(fields[dash + 1], fields[dash + 2]);
+    // The mount is found by its device number.
+    for (const mounts::Mount &mount : mounts::current()) {
+        if (mount.device == st.st_dev)
+            return servesDosVolume(mount.type, mount.source);
     }
     return false;
 }

@@ -1,12 +1,14 @@
 #include "fs/drives.h"
 
 #include "fs/filesystem.h"
+#include "fs/mounts.h"
 #include "fs/platform.h"
 
 #include <QDir>
 #include <QFile>
-#include <QList>
 #include <QSet>
+
+#include <algorithm>
 
 #include <climits>
 #include <cstdlib>
@@ -16,26 +18,6 @@
 namespace fs::drives {
 
 namespace {
-
-// The octal escapes that mountinfo uses for space, tab, newline and backslash in paths.
-QByteArray unescape(const QByteArray &field)
-{
-    QByteArray out;
-    out.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out.append(char(code));
-                i += 3;
-                continue;
-            }
-        }
-        out.append(field[i]);
-    }
-    return out;
-}
 
 bool isPseudo(const QByteArray &type)
 {
@@ -98,41 +80,35 @@ QString Drive::text() const
     return label.isEmpty() ? point : QStringLiteral("%1  [%2]").arg(point, label);
 }
 
-std::vector<Drive> parseMountInfo(const QByteArray &mountInfo, bool (*folderTest)(const QByteArray &))
+std::vector<Drive> drivesOf(const std::vector<mounts::Mount> &table, bool (*folderTest)(const QByteArray &))
 {
     std::vector<Drive> drives;
     QSet<QByteArray> seen;
-    for (const QByteArray &line : mountInfo.split('\n')) {
-        // id parent major:minor root mount-point options [optional fields] - type source super-options
-        const QList<QByteArray> fields = line.split(' ');
-        const qsizetype dash = fields.indexOf(QByteArray("-"));
-        if (fields.size() < 5 || dash < 6 || dash + 2 >= fields.size())
-            continue;
-        const QByteArray mountPoint = unescape(fields[4]);
-        const QByteArray type = fields[dash + 1];
-        const QByteArray source = unescape(fields[dash + 2]);
-        const bool root = mountPoint == platform::startFolder();
+    for (const mounts::Mount &mount : table) {
+        const bool root = mount.mountPoint == platform::startFolder();
         if (!root) {
-            if (isPseudo(type) || underSystemFolder(mountPoint))
+            if (isPseudo(mount.type) || underSystemFolder(mount.mountPoint))
                 continue;
-            if (!source.startsWith("/dev/") && !isNetwork(type))
+            if (!mount.source.startsWith("/dev/") && !isNetwork(mount.type))
                 continue;
         }
-        if (seen.contains(mountPoint) || !folderTest(mountPoint))
+        if (mount.mountPoint.isEmpty() || seen.contains(mount.mountPoint) || !folderTest(mount.mountPoint))
             continue;
-        seen.insert(mountPoint);
-        drives.push_back(Drive{mountPoint, labelOf(source), QString::fromLatin1(type)});
+        seen.insert(mount.mountPoint);
+        drives.push_back(Drive{mount.mountPoint, labelOf(mount.source), QString::fromLatin1(mount.type)});
     }
     std::sort(drives.begin(), drives.end(), [](const Drive &a, const Drive &b) { return a.mountPoint < b.mountPoint; });
     return drives;
 }
 
+std::vector<Drive> parseMountInfo(const QByteArray &mountInfo, bool (*folderTest)(const QByteArray &))
+{
+    return drivesOf(mounts::parse(mountInfo), folderTest);
+}
+
 std::vector<Drive> mountedDrives()
 {
-    QFile file(QStringLiteral("/proc/self/mountinfo"));
-    std::vector<Drive> drives;
-    if (file.open(QIODevice::ReadOnly))
-        drives = parseMountInfo(file.readAll(), isFolder);
+    std::vector<Drive> drives = drivesOf(mounts::current(), isFolder);
     if (drives.empty())
         drives.push_back(Drive{platform::startFolder(), {}, {}});
     return drives;

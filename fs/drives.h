@@ -21,7 +21,8 @@ struct Drive
 // Whether `path` leads to a folder, links followed.
 bool isFolder(const QByteArray &path);
 
-// Parses the text of /proc/self/mountinfo; `folderTest` says whether a mount point is a folder.
+// The drives of a mount table in mountinfo's form, given as its text; `folderTest` says whether a
+// mount point is a folder.
 std::vector<Drive> parseMountInfo(const QByteArray &mountInfo, bool (*folderTest)(const QByteArray &));
 std::vector<Drive> mountedDrives();
 

@@ -1,6 +1,7 @@
 #include "fs/folderwatch.h"
 
 #include "fs/dosattributes.h"
+#include "fs/mounts.h"
 
 #include <QFile>
 #include <QList>
@@ -48,18 +49,16 @@ struct MountKind
     QByteArray type, source;
 };
 
-// The mount's type and source as mountinfo gives them, or nothing where they cannot be found.
+// The mount's type and source as the mount table gives them, or nothing where they cannot be found.
 MountKind mountKindOf(int fd)
 {
-    const QByteArray id = mountIdOf(fd);
-    if (id.isEmpty())
+    bool known = false;
+    const int id = mountIdOf(fd).toInt(&known);
+    if (!known)
         return {};
-    for (const QByteArray &line : readAll("/proc/self/mountinfo").split('\n')) {
-        // id parent major:minor root mount-point options [optional fields] - type source super-options
-        const QList<QByteArray> fields = line.split(' ');
-        const qsizetype dash = fields.indexOf(QByteArray("-"));
-        if (!fields.isEmpty() && fields[0] == id && dash > 0 && dash + 2 < fields.size())
-            return {fields[dash + 1], fields[dash + 2]};
+    for (const mounts::Mount &mount : mounts::current()) {
+        if (mount.id == id)
+            return {mount.type, mount.source};
     }
     return {};
 }

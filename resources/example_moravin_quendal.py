@@ -1,14 +1,19 @@
 # GNOME Files (Nautilus) offers "Empty with Moravin Quendal" on a folder through this extension for
-# nautilus-python, and starts the program on that folder. The program is given the folder's exact
-# bytes as one argument after "--", with no shell between: a name with spaces, quotes, a leading
-# "-" or bytes that are not UTF-8 reaches it as it is.
+# nautilus-python, and starts the program on that folder. It is started through its desktop entry,
+# as Files starts every program, with Files' own launch context: the desktop shows the launch until
+# the window is up (startup notification), and under Wayland the window is let come to the front.
+# The program is given the folder's exact bytes as one argument, with no shell between: a name with
+# spaces, quotes or bytes that are not UTF-8 reaches it as it is. Where the desktop entry cannot be
+# found, the program is started by its name, the folder after "--".
 import os
 import subprocess
 import threading
 
-from gi.repository import GObject, Nautilus
+import gi
+from gi.repository import Gio, GLib, GObject, Nautilus
 
 PROGRAM = "quendal"
+DESKTOP_ENTRY = "example.moravin.Quendal.desktop"
 ICON = "example.moravin.Quendal"
 # The menu item's text in each language the program speaks, as the desktop entries have it.
 LABELS = {
@@ -46,7 +51,33 @@ def local_folder(item):
     return os.fsencode(path)
 
 
+def launch_context():
+    """Files' own launch context (GTK 4's display), or None where there is no display."""
+    try:
+        gi.require_version("Gdk", "4.0")
+        from gi.repository import Gdk
+    except (ImportError, ValueError):  # another GTK already loaded, or none installed
+        return None
+    display = Gdk.Display.get_default()
+    return display.get_app_launch_context() if display else None
+
+
+def desktop_entry():
+    try:
+        return Gio.DesktopAppInfo.new(DESKTOP_ENTRY)
+    except TypeError:  # how PyGObject says that the entry was not found
+        return None
+
+
 def empty(_menu_item, folder):
+    entry = desktop_entry()
+    if entry is not None:
+        try:
+            # PyGObject hands a str file name on as os.fsencode gives it: the folder's own bytes.
+            entry.launch([Gio.File.new_for_path(os.fsdecode(folder))], launch_context())
+            return
+        except GLib.Error as error:
+            print("Empty with Moravin Quendal:", error.message)
     try:
         program = subprocess.Popen([PROGRAM, "--", folder], stdin=subprocess.DEVNULL, start_new_session=True)
     except OSError as error:  # not installed where the file manager looks (PATH)

@@ -10,22 +10,54 @@
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
 
 namespace runtime {
 
 namespace {
 
-// A note is the control's tool tip and its accessible description at once. A screen reader is told
-// only of a change: every tick of a run sets the current-file box's note again, mostly to nothing.
-Status noteOn(QWidget &control, const QString &note)
+// A note is the control's tool tip and its accessible description at once; where the control cuts
+// its text at its edge, the whole text comes first, the note on the line below. A screen reader is
+// told only of a change: every tick of a run sets the current-file box's note again, mostly to
+// nothing.
+Status noteOn(QWidget &control, const QString &whole, const QString &note)
 {
-    if (note == control.accessibleDescription() && note == control.toolTip())
+    const QString said = whole.isEmpty() ? note : note.isEmpty() ? whole : whole + QLatin1Char('\n') + note;
+    if (said == control.accessibleDescription() && said == control.toolTip())
         return {};
-    control.setToolTip(note);
-    control.setAccessibleDescription(note);
+    control.setToolTip(said);
+    control.setAccessibleDescription(said);
     return {};
+}
+
+// Whether `text` is wider than `room` pixels. A tick writes the current file and the path, so a
+// text that is short enough by its length alone is not measured: no character is twice as wide as
+// the font's widest.
+bool wider(const QFontMetrics &metrics, const QString &text, int room)
+{
+    if (2 * qsizetype(metrics.maxWidth()) * text.size() <= room)
+        return false;
+    return metrics.horizontalAdvance(text) > room;
+}
+
+// How much of a control's width shows: a control drawn over it from within (the path line runs
+// under "Abort") hides the rest.
+int uncoveredWidth(const QWidget &control)
+{
+    int width = control.width();
+    const QWidget *parent = control.parentWidget();
+    if (!parent)
+        return width;
+    const QObjectList &stacked = parent->children(); // the bottom first
+    for (qsizetype i = stacked.indexOf(&control) + 1; i < stacked.size(); ++i) {
+        const auto *above = qobject_cast<const QWidget *>(stacked[i]);
+        if (above && !above->isHidden() && above->x() > control.x() && above->geometry().intersects(control.geometry()))
+            width = std::min(width, above->x() - control.x());
+    }
+    return width;
 }
 
 } // namespace
@@ -55,7 +87,32 @@ Status Label::setCaption(const QString &caption)
     setText(caption);
     if (m_autoSize)
         fitCaption();
-    return {};
+    return showWhole();
+}
+
+bool Label::cut() const
+{
+    if (m_autoSize || wordWrap() || text().isEmpty())
+        return false;
+    return wider(fontMetrics(), text(), uncoveredWidth(*this));
+}
+
+Status Label::showWhole()
+{
+    return noteOn(*this, cut() ? text() : QString(), m_note);
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        (void)showWhole();
+}
+
+void Label::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    (void)showWhole();
 }
 
 // Laying a caption out to size the label costs several times what measuring its advance does, and
@@ -73,7 +130,8 @@ void Label::fitCaption()
 
 Status Label::setNote(const QString &note)
 {
-    return noteOn(*this, note);
+    m_note = note;
+    return showWhole();
 }
 
 void Label::layOut(QTextLayout &layout) const
@@ -204,6 +262,47 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     // would lose them.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, [this] { m_path.clear(); });
+    connect(this, &QLineEdit::textChanged, this, [this] { (void)showWhole(); });
+}
+
+// Where the text is wider than the room the box gives it, the box shows only a part of it.
+bool TextBox::cut() const
+{
+    if (text().isEmpty())
+        return false;
+    if (m_room < 0) {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        const QRect room =
+            style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+        // The line edit keeps two pixels free on either side, and a pixel for the cursor.
+        constexpr int Margins = 2 * 2 + 1;
+        const QFontMetrics metrics = fontMetrics();
+        const int bearings = std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+        m_room = room.width() - bearings - Margins;
+    }
+    return wider(fontMetrics(), text(), m_room);
+}
+
+Status TextBox::showWhole()
+{
+    return noteOn(*this, cut() ? text() : QString(), m_note);
+}
+
+void TextBox::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_room = -1;
+        (void)showWhole();
+    }
+}
+
+void TextBox::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    m_room = -1;
+    (void)showWhole();
 }
 
 Status TextBox::setText(const QString &text)
@@ -215,7 +314,8 @@ Status TextBox::setText(const QString &text)
 
 Status TextBox::setNote(const QString &note)
 {
-    return noteOn(*this, note);
+    m_note = note;
+    return showWhole();
 }
 
 Status TextBox::setPath(const QByteArray &path)
@@ -250,6 +350,11 @@ bool Button::event(QEvent *event)
         return true;
     }
     return QPushButton::event(event);
+}
+
+Status Button::setNote(const QString &note)
+{
+    return noteOn(*this, {}, note);
 }
 
 Status Button::setShown(bool shown)

@@ -31,7 +31,8 @@ public:
     Status setCaption(const QString &caption);
     QString caption() const { return text(); }
     // A note on what the label shows, for the pointer's tool tip and for a screen reader; an empty
-    // note takes it away.
+    // note takes it away. Where the label's one line is cut at its edge (or where a control over it
+    // hides its end), the tool tip and the description begin with the whole caption.
     Status setNote(const QString &note);
 
     // A word-wrapping label lays its caption out itself, so that where a piece of it falls can be
@@ -42,8 +43,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool cut() const;
+    Status showWhole();
+
     struct Widened
     {
         int start, length;
@@ -60,6 +66,7 @@ private:
         QSize size;
     } m_fitted;
     std::optional<Widened> m_widened;
+    QString m_note;
 };
 
 // A label that reacts to a click, as the main window's help links do. It takes the keyboard focus
@@ -100,7 +107,8 @@ public:
     explicit TextBox(QWidget *parent);
     Status setText(const QString &text);
     // A note on what the box shows, for the pointer's tool tip and for a screen reader; an empty
-    // note takes it away.
+    // note takes it away. Where the box shows only a part of its text, the tool tip and the
+    // description begin with the whole text.
     Status setNote(const QString &note);
 
     // A path the program itself writes: the box shows it, and keeps its exact bytes for as long as
@@ -110,9 +118,18 @@ public:
     // otherwise the text as UTF-8.
     QByteArray pathBytes() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    bool cut() const;
+    Status showWhole();
+
     QByteArray m_path;
     QString m_shown;
+    QString m_note;
+    mutable int m_room = -1; // the width the text has, once measured for the box's size and font
 };
 
 class Button : public QPushButton
@@ -120,6 +137,8 @@ class Button : public QPushButton
     Q_OBJECT
 public:
     explicit Button(QWidget *parent);
+    // What the button does beyond its caption, for the pointer's tool tip and for a screen reader.
+    Status setNote(const QString &note);
     Status setShown(bool shown);
     Status focus();
 

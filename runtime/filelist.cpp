@@ -5,11 +5,13 @@
 #include "runtime/worker.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <optional>
@@ -120,6 +122,32 @@ void FileList::paintEvent(QPaintEvent *)
         }
     }
     m_shown = std::move(drawn);
+}
+
+QString FileList::wholeTextOf(int row) const
+{
+    if (row < 0 || row >= count())
+        return {};
+    const QString text = m_listing.text(row);
+    return fontMetrics().horizontalAdvance(text) > viewport()->width() - 4 ? text : QString();
+}
+
+// A row whose name is cut at the list's edge shows its whole name as the pointer's tool tip.
+bool FileList::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const int row = topRow() + help->pos().y() / rowHeight();
+    const QString whole = wholeTextOf(row);
+    if (whole.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const QRect line(0, (row - topRow()) * rowHeight(), viewport()->width(), rowHeight());
+    QToolTip::showText(help->globalPos(), whole, viewport(), line);
+    return true;
 }
 
 void FileList::changeEvent(QEvent *event)

@@ -75,6 +75,8 @@ public:
     int rowHeight() const;
     // The whole rows the view has room for.
     int rowsInSight() const;
+    // Entry i's whole name where the row cuts it at the list's edge, else nothing.
+    QString wholeTextOf(int row) const;
 
 Q_SIGNALS:
     // After a reading changed the rows, one signal per run in the order the runs apply: rows are
@@ -93,6 +95,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     // The entries at the view's top and at the highlight, kept across a reading.

@@ -157,7 +157,7 @@ void DriveList::setDrives(const std::vector<fs::drives::Drive> &drives)
     const QSignalBlocker blocker(this);
     m_drives = drives;
     clear();
-    const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
+    const QIcon icon = drivePicture();
     for (const fs::drives::Drive &drive : m_drives)
         addItem(icon, drive.text());
 }

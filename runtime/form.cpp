@@ -3,8 +3,10 @@
 #include "runtime/accessibility.h"
 #include "runtime/colours.h"
 #include "runtime/focusmark.h"
+#include "runtime/keys.h"
 #include "runtime/pictures.h"
 #include "runtime/twips.h"
+#include "runtime/worker.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,8 +15,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
+#include <qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace runtime {
@@ -40,6 +47,8 @@ void installFontStandIns()
     }();
     (void)installed;
 }
+
+int instancePlace = 0;
 
 // Centres a window on an area by its frame; where the window system has not told the frame, the
 // frame is the client area.
@@ -110,6 +119,11 @@ void applyLook(QWidget *widget, const Look &look)
 
 } // namespace
 
+void setInstancePlace(int place)
+{
+    instancePlace = place;
+}
+
 QFont fontOf(const char *family, double points)
 {
     installFontStandIns();
@@ -157,6 +171,9 @@ Form::Form(const WindowLook &look) : QWidget(nullptr), m_title(look.title), m_ro
     setFont(defaultFont());
     setFixedSize(twips::toPixels(look.clientWidth), twips::toPixels(look.clientHeight));
 
+    m_mapCheck.setSingleShot(true);
+    m_mapCheck.setInterval(MapCheckMs);
+    connect(&m_mapCheck, &QTimer::timeout, this, &Form::askToBeMappedAgain);
     m_nextFrame.setSingleShot(true);
     m_nextFrame.setTimerType(Qt::PreciseTimer);
     connect(&m_nextFrame, &QTimer::timeout, this,
@@ -187,6 +204,7 @@ QString Form::translated(const QWidget *control, const char *text)
 void Form::placeWidget(QWidget *control, const ControlRow &row)
 {
     control->setObjectName(QString::fromLatin1(row.name));
+    control->installEventFilter(this); // the window's own keys
     control->setGeometry(twips::toPixels(row.left, row.top, row.width, row.height));
     applyLook(control, row.look);
     if (row.look.hidden)
@@ -260,6 +278,52 @@ void Form::arrange()
     new FocusMark(this);
 }
 
+namespace {
+
+// Whether a window manager has taken charge of the X window: it says so by the window's WM_STATE.
+bool managed(xcb_connection_t *connection, xcb_window_t window)
+{
+    static constexpr char name[] = "WM_STATE";
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return false;
+    const xcb_atom_t state = atom->atom;
+    std::free(atom);
+    if (state == XCB_ATOM_NONE)
+        return false;
+    xcb_get_property_reply_t *property = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, state, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr);
+    const bool has = property && property->type != XCB_ATOM_NONE;
+    std::free(property);
+    return has;
+}
+
+} // namespace
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_mapRequests = 0;
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_mapCheck.start();
+}
+
+void Form::askToBeMappedAgain()
+{
+    QWindow *handle = windowHandle();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !handle || !isVisible() || isMinimized() || handle->isExposed() || m_mapRequests >= MapRequests)
+        return;
+    const auto window = xcb_window_t(winId());
+    if (managed(x11->connection(), window))
+        return; // on the screen as its window manager decides: on another desktop, say
+    ++m_mapRequests;
+    xcb_map_window(x11->connection(), window);
+    xcb_flush(x11->connection());
+    m_mapCheck.start();
+}
+
 void Form::runLoadHandler() const
 {
     if (m_load)
@@ -277,7 +341,10 @@ void Form::placeAtStartPosition()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
+    // A step a title bar's height and more, and no more steps than leave the window on the screen.
+    static constexpr int StepTwips = 450, Steps = 8;
+    const int step = twips::toPixels(StepTwips) * (instancePlace % Steps);
+    const QRect area = screen->availableGeometry().translated(step, step);
     centreOn(this, area);
     if (!isVisible())
         new FrameCentring(this, area);
@@ -299,19 +366,42 @@ bool Form::event(QEvent *event)
     return QWidget::event(event);
 }
 
+namespace {
+
+// A drop the window takes: one local path, taken as a copy (or else a link) would be, never as a
+// move, so that a file manager that offered to move the folder never removes what it dragged; none
+// while the windows wait for the file system.
+bool takeDrop(QDropEvent *event)
+{
+    const Qt::DropActions offered = event->possibleActions();
+    const Qt::DropAction taken = offered & Qt::CopyAction   ? Qt::CopyAction
+                                 : offered & Qt::LinkAction ? Qt::LinkAction
+                                                            : Qt::IgnoreAction;
+    if (worker::waiting() || taken == Qt::IgnoreAction || droppedPath(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(taken);
+    event->accept();
+    return true;
+}
+
+} // namespace
+
 void Form::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedPath(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    (void)takeDrop(event);
+}
+
+void Form::dragMoveEvent(QDragMoveEvent *event)
+{
+    (void)takeDrop(event);
 }
 
 void Form::dropEvent(QDropEvent *event)
 {
-    const QByteArray path = droppedPath(event->mimeData());
-    if (path.isEmpty())
-        return;
-    event->acceptProposedAction();
-    Q_EMIT pathDropped(path);
+    if (takeDrop(event))
+        Q_EMIT pathDropped(droppedPath(event->mimeData()));
 }
 
 void Form::keyPressEvent(QKeyEvent *event)
@@ -321,7 +411,41 @@ void Form::keyPressEvent(QKeyEvent *event)
         Q_EMIT escapePressed();
         return;
     }
-    QWidget::keyPressEvent(event);
+    if (!takeWindowKey(event))
+        QWidget::keyPressEvent(event);
+}
+
+// The window's own keys reach it before the control that has the focus, which might take them
+// for itself (a list searches its items by the letters typed).
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && takeWindowKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Form::takeWindowKey(QKeyEvent *event)
+{
+    const WindowKey key = windowKeyOf(event);
+    if (key == WindowKey::None)
+        return false;
+    event->accept();
+    if (event->isAutoRepeat())
+        return true;
+    switch (key) {
+    case WindowKey::Help:
+        Q_EMIT helpPressed();
+        break;
+    case WindowKey::Close:
+        Q_EMIT closeBox();
+        break;
+    case WindowKey::Quit:
+        Q_EMIT quitPressed();
+        break;
+    case WindowKey::None:
+        break;
+    }
+    return true;
 }
 
 void Form::closeEvent(QCloseEvent *event)

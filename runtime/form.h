@@ -16,6 +16,11 @@
 
 namespace runtime {
 
+// Another instance of the program may have its windows open already (a file manager starts one a
+// folder): the instance at `place` (0 for the first) opens its windows that many steps down and to
+// the right of the centre of the screen, so that none hides another's.
+void setInstancePlace(int place);
+
 // The windows' default font: 8.25-point "MS Sans Serif", with a metric-close free stand-in where it
 // is not installed.
 QFont defaultFont();
@@ -49,7 +54,8 @@ public:
     Status setIcon(const QIcon &icon);
     QIcon icon() const { return windowIcon(); }
 
-    // The start position: the centre of the screen, taking effect when the window is created.
+    // The start position: the centre of the screen (moved for this instance's place), taking
+    // effect when the window is created.
     void placeAtStartPosition();
 
     WindowRole windowRole() const { return m_role; }
@@ -65,15 +71,23 @@ Q_SIGNALS:
     void closeBox();
     // Escape reached the window: no control that had the focus took it.
     void escapePressed();
-    // A local file or folder was dropped on a window that takes drops (setAcceptDrops).
+    // A local file or folder was dropped on a window that takes drops (setAcceptDrops). A drop
+    // while the windows wait for the file system is refused: by then the windows may show another
+    // folder than the one the drop was meant to replace.
     void pathDropped(const QByteArray &path);
+    // F1 and Ctrl+Q reached the window (keys.h); Ctrl+W is taken as the close box.
+    void helpPressed();
+    void quitPressed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class WindowSlotBase;
@@ -84,6 +98,8 @@ private:
         int tabIndex;
     };
     static QString translated(const QWidget *control, const char *text);
+    // F1, Ctrl+W or Ctrl+Q (keys.h), taken at once: says whether it was one.
+    bool takeWindowKey(QKeyEvent *event);
     void placeWidget(QWidget *control, const ControlRow &row);
     // What a row sets beyond place, size and look, by the control's kind.
     static void setUp(QWidget *control, const ControlRow &row);
@@ -98,6 +114,16 @@ private:
     static constexpr int FrameMs = 16;
     QElapsedTimer m_lastFrame;
     QTimer m_nextFrame;
+
+    // Shown at the moment an X window manager starts (a session's autostart), a window can be left
+    // off the screen for good: the window manager takes over the requests to map windows and never
+    // acts on the one that came meanwhile, and nothing asks again. A window that no window manager
+    // has taken charge of and that is still not on the screen a second after it was shown asks
+    // again, a few times at most.
+    void askToBeMappedAgain();
+    static constexpr int MapCheckMs = 1000, MapRequests = 5;
+    QTimer m_mapCheck;
+    int m_mapRequests = 0;
 
     std::vector<Placed> m_placed;
     std::function<void()> m_load;

@@ -1,5 +1,7 @@
 #include "runtime/worker.h"
 
+#include "runtime/keys.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QCursor>
@@ -61,13 +63,16 @@ bool isUserInput(const QEvent *event)
     }
 }
 
-// Escape only ever aborts or closes.
+// Escape only ever aborts or closes, Ctrl+W closes and Ctrl+Q ends the program, as close boxes do.
 bool isEscape(const QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return static_cast<const QKeyEvent *>(event)->key() == Qt::Key_Escape;
+    case QEvent::KeyRelease: {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const WindowKey windowKey = windowKeyOf(key);
+        return key->key() == Qt::Key_Escape || windowKey == WindowKey::Close || windowKey == WindowKey::Quit;
+    }
     case QEvent::Shortcut:
         return static_cast<const QShortcutEvent *>(event)->key() == QKeySequence(Qt::Key_Escape);
     default:
@@ -75,7 +80,8 @@ bool isEscape(const QEvent *event)
     }
 }
 
-// Keys and clicks that edit a text box's text, or move its cursor; not Enter, which acts.
+// Keys and clicks that edit a text box's text, or move its cursor; not Enter, nor a window's own
+// keys, which act.
 bool isTyping(const QObject *receiver, const QEvent *event)
 {
     if (!qobject_cast<const QLineEdit *>(receiver))
@@ -83,8 +89,8 @@ bool isTyping(const QObject *receiver, const QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        const int key = static_cast<const QKeyEvent *>(event)->key();
-        return key != Qt::Key_Return && key != Qt::Key_Enter;
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        return key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && windowKeyOf(key) == WindowKey::None;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

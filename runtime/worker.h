@@ -18,14 +18,14 @@ class QWidget;
 // in a nested event loop until the result is back, and this is what the user then has:
 //
 // - Taken at once: what stops or closes something. The controls marked with takeWhileWaiting
-//   ("&Abort", "Close": clicks, keys and their access keys), Escape, message boxes (which can only
-//   close), and the title bars' close boxes (a close is no input event). Typing into a text box
-//   passes too, as it acts on nothing but the text.
+//   ("&Abort", "Close": clicks, keys and their access keys), Escape, Ctrl+W and Ctrl+Q, message
+//   boxes (which can only close), and the title bars' close boxes (a close is no input event).
+//   Typing into a text box passes too, as it acts on nothing but the text.
 // - Dropped, not kept for after the wait: every other click or key that would act (a button
 //   pressed, a link opened, Enter or Space on a control, Enter in a text box, a double click in a
-//   list, an access key). By then a run may have been aborted, or the windows may show another
-//   folder than the one the click was meant for. A button pressed before the wait, whose release
-//   is dropped, comes back up.
+//   list, an access key, F1), and a folder dropped on a window. By then a run may have been aborted, or the windows may
+//   show another folder than the one the click was meant for. A button pressed before the wait, whose release is
+//   dropped, comes back up.
 // - Shown: the windows go on drawing, timers other than ticks run, windows move, the pointer
 //   hovers; after a quarter of a second the pointer shows that the program is busy.
 // - Held back: no tick of a runtime::Timer starts (it asks waiting()), so that ticks and handlers

@@ -13,8 +13,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QList>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +32,29 @@ namespace testing {
 inline void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// The text/uri-list a file manager drags for one local path.
+inline QByteArray uriList(const QByteArray &path, const QByteArray &prefix = "file://")
+{
+    return prefix + path.toPercentEncoding("/") + "\r\n";
+}
+
+// Drags a text/uri-list over the window's file list and drops it there, as a file manager does,
+// offering to copy or to move what it drags unless told otherwise; says whether the window took
+// it, and took it for anything but a move.
+inline bool drop(QWidget &window, const QByteArray &uris, Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction)
+{
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), uris);
+    const QPoint over = window.findChild<QWidget *>(QStringLiteral("fileList"))->geometry().center();
+    QDragEnterEvent enter(over, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent dropped(QPointF(over), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &dropped);
+    return dropped.isAccepted() && dropped.dropAction() != Qt::MoveAction;
 }
 
 inline int visibleWindows()

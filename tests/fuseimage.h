@@ -33,7 +33,10 @@ public:
         QStringList otherTools; // the tests' own tools for the volume
     };
 
-    explicit FuseImage(const Recipe &recipe)
+    // The image and its mount point lie in a folder of the test's own, under the names given.
+    explicit FuseImage(const Recipe &recipe, const QByteArray &imageName = "image",
+                       const QByteArray &mountName = "mount")
+        : m_mountName(mountName)
     {
         const QString make = findTool(recipe.make);
         const QString driver = findTool(recipe.driver);
@@ -51,8 +54,8 @@ public:
             m_unavailable = "FUSE is not available: no usable /dev/fuse";
             return;
         }
-        const QString image = m_host.text() + QStringLiteral("/image");
-        m_host.folder("mount");
+        const QString image = QFile::decodeName(m_host.at(imageName));
+        m_host.folder(mountName);
         QFile file(image);
         if (!file.open(QIODevice::WriteOnly) || !file.resize(recipe.size)) {
             m_unavailable = "cannot make the image file";
@@ -79,7 +82,7 @@ public:
 
     bool mounted() const { return bool(m_mount); }
     const char *unavailable() const { return m_unavailable.constData(); }
-    QByteArray path() const { return m_host.at("mount"); }
+    QByteArray path() const { return m_host.at(m_mountName); }
     QByteArray at(const QByteArray &name) const { return path() + '/' + name; }
 
 private:
@@ -95,6 +98,7 @@ private:
     }
 
     testing::Folder m_host;
+    QByteArray m_mountName;
     Mount m_mount; // unmounted before the folder that holds it goes
     QByteArray m_unavailable;
 };

@@ -288,8 +288,10 @@ MUTANTS += [
      "GNOME Files starts the program on another folder, or none, where the folder's name has a '"),
     ("translations-after-windows", "app/main.cpp",
      "    const app::Translations translations;         // in the user's language, before any window is made\n\n"
+     "    const app::InstancePlace place;\n    runtime::setInstancePlace(place.place());\n"
      "    forms::Windows windows(app::routing());\n    windows.setStartFolder(line.folder);\n    (void)windows.main.show();\n",
-     "\n    forms::Windows windows(app::routing());\n    windows.setStartFolder(line.folder);\n    (void)windows.main.show();\n"
+     "\n    const app::InstancePlace place;\n    runtime::setInstancePlace(place.place());\n"
+     "    forms::Windows windows(app::routing());\n    windows.setStartFolder(line.folder);\n    (void)windows.main.show();\n"
      "    const app::Translations translations;\n",
      "under LANG=de_DE the main window's buttons are English"),
     ("root-listed-when-read-again", "fs/filesystem.cpp",

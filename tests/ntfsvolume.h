@@ -12,14 +12,15 @@ namespace testing {
 class NtfsVolume : public FuseImage
 {
 public:
-    NtfsVolume()
+    explicit NtfsVolume(const QByteArray &imageName = "image", const QByteArray &mountName = "mount")
         : FuseImage({QStringLiteral("mkntfs"),
                      {QStringLiteral("-F"), QStringLiteral("-f"), QStringLiteral("-q")},
                      QStringLiteral("ntfs-3g"),
                      {},
                      8 << 20,
                      "needs mkntfs and ntfs-3g (Debian's ntfs-3g) and setfattr (Debian's attr)",
-                     {QStringLiteral("setfattr")}}),
+                     {QStringLiteral("setfattr")}},
+                    imageName, mountName),
           m_setfattr(findTool(QStringLiteral("setfattr")))
     {
     }

@@ -187,6 +187,9 @@ private Q_SLOTS:
     void desktopEntryNamesTheInstalledProgramAndIcon()
     {
         QCOMPARE(desktopEntryValue("Exec"), QStringLiteral("quendal %f"));
+        // Qt ends the launch's startup notification when the first window shows (X11's
+        // DESKTOP_STARTUP_ID, Wayland's activation token): the desktop shows the launch until then.
+        QCOMPARE(desktopEntryValue("StartupNotify"), QStringLiteral("true"));
         QVERIFY(QFileInfo(installed("bin/quendal")).isExecutable());
         QCOMPARE(desktopEntryValue("Icon"), QStringLiteral("example.moravin.Quendal"));
         QVERIFY(desktopEntryValue("MimeType").isNull());
@@ -263,6 +266,7 @@ private Q_SLOTS:
     {
         QCOMPARE(desktopValue(sendTo, "Desktop Entry", "Name"), QStringLiteral("Empty with Moravin Quendal"));
         QCOMPARE(desktopValue(sendTo, "Desktop Entry", "Exec"), QStringLiteral("quendal %f"));
+        QCOMPARE(desktopValue(sendTo, "Desktop Entry", "StartupNotify"), QStringLiteral("true"));
         QCOMPARE(desktopValue(sendTo, "Desktop Entry", "MimeType"), QStringLiteral("inode/directory;"));
         QCOMPARE(desktopValue(sendTo, "Desktop Entry", "Icon"), QStringLiteral("example.moravin.Quendal"));
         const Run check = run(QStringLiteral("desktop-file-validate"), {installed(sendTo)});
@@ -290,10 +294,19 @@ private Q_SLOTS:
 
     // GNOME's Files loads the extension with nautilus-python and asks it for the menu items of what
     // is selected or of the folder shown. Driven here as Files drives it: one folder gives the item,
-    // which starts the program with "--" and the folder's exact bytes; a file, two folders and a
-    // place that is not local give none.
+    // which starts the program through its desktop entry (so that the launch is told to the desktop)
+    // with the folder's exact bytes, or by its name with "--" before them where the entry is not to
+    // be found; a file, two folders and a place that is not local give none.
+    void nautilusExtensionEmptiesAFolder_data()
+    {
+        QTest::addColumn<bool>("entryFound");
+        QTest::newRow("through the desktop entry") << true;
+        QTest::newRow("no desktop entry") << false;
+    }
+
     void nautilusExtensionEmptiesAFolder()
     {
+        QFETCH(bool, entryFound);
         const QString extension = installed(nautilusExtensions + QStringLiteral("/example_moravin_quendal.py"));
         QVERIFY(QFile::exists(extension));
         if (!haveNautilusBindings())
@@ -304,9 +317,13 @@ private Q_SLOTS:
         QVERIFY(awkward.made);
         const QByteArray &folder = awkward.path;
         const QString record = dir.filePath("arguments");
-        const QList<QByteArray> said = driveNautilusExtension(dir, folder, withRecordingProgram(dir, record));
+        QProcessEnvironment environment = withRecordingProgram(dir, record);
+        environment.insert("XDG_DATA_HOME", dir.filePath("no-data"));
+        environment.insert("XDG_DATA_DIRS", entryFound ? installed("share") : dir.filePath("no-data"));
+        const QList<QByteArray> said = driveNautilusExtension(dir, folder, environment);
         QCOMPARE(said.value(0), QByteArray("1 0 0 0 1"));
-        QCOMPARE(recordedArguments(record), (QList<QByteArray>{"--", folder}));
+        const QList<QByteArray> expected = entryFound ? QList<QByteArray>{folder} : QList<QByteArray>{"--", folder};
+        QCOMPARE(recordedArguments(record), expected);
     }
 
     // The item's label is in the user's language, as the desktop entries' names are: found as
@@ -335,6 +352,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QByteArray folder = dir.path().toUtf8();
         QProcessEnvironment environment = withRecordingProgram(dir, dir.filePath("arguments"));
+        environment.insert("XDG_DATA_HOME", dir.filePath("no-data"));
+        environment.insert("XDG_DATA_DIRS", dir.filePath("no-data"));
         for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             environment.remove(QString::fromLatin1(name));
         for (const QString &setting : std::as_const(settings))
@@ -391,7 +410,8 @@ private Q_SLOTS:
     void iconsHaveEverySizeWithTransparency_data()
     {
         QTest::addColumn<int>("size");
-        for (int size : {16, 24, 32, 48, 64, 128, 256})
+        // Every size of the hicolor theme's folders for programs.
+        for (int size : {16, 22, 24, 32, 36, 48, 64, 72, 96, 128, 192, 256, 512})
             QTest::addRow("%d px", size) << size;
     }
 

@@ -6,9 +6,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QProcess>
 #include <QTest>
+#include <QToolTip>
 
 #include <atomic>
 #include <cstdlib>
@@ -160,22 +162,6 @@ class MainWindowTest : public QObject
         QCOMPARE(mainWindow().pathLine->caption(), folder.text());
         QCOMPARE(windows.progress(ProgressBar::Maximum), float(count));
         QCOMPARE(windows.progress(ProgressBar::Value), progressValue);
-    }
-
-    // Drags a text/uri-list over the window's file list and drops it there, as a file manager
-    // does; says whether the window took it.
-    static bool drop(QWidget &window, const QByteArray &uris)
-    {
-        QMimeData data;
-        data.setData(QStringLiteral("text/uri-list"), uris);
-        const QPoint over = window.findChild<QWidget *>(QStringLiteral("fileList"))->geometry().center();
-        QDragEnterEvent enter(over, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent dropped(QPointF(over), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &dropped);
-        return dropped.isAccepted();
     }
 
 private Q_SLOTS:
@@ -460,38 +446,69 @@ private Q_SLOTS:
         QCOMPARE(MainWindow::countText(count), line);
     }
 
+    // Its tool tip names the folder it empties, which the path line may show only in part.
     void clearFolderSaysTheFilesGoForGood()
     {
-        const QString said = QStringLiteral(
-            "Deletes the listed files permanently: they are not moved to a trash and cannot be restored.");
+        Folder folder;
+        windows.load(folder);
+        const QString said = QStringLiteral("Deletes the files listed in %1 permanently: they are not moved to a trash "
+                                            "and cannot be restored.")
+                                 .arg(folder.text());
         QCOMPARE(mainWindow().clearButton->toolTip(), said);
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(mainWindow().clearButton);
         QCOMPARE(button->text(QAccessible::Description), said);
     }
 
-    // A folder dropped from a file manager: its path goes into the folder box by the exact bytes
-    // of its URL, and nothing is listed until "Load Folder".
-    void droppedFolderFillsTheFolderBoxAndIsNotLoaded_data()
+    // A folder dropped from a file manager is loaded by the exact bytes of its URL, as "Load
+    // Folder" loads it, and "Clear Folder" then empties that folder, never the one listed before.
+    void droppedFolderIsLoaded_data()
     {
         QTest::addColumn<QByteArray>("prefix"); // before the path in the URL
         QTest::newRow("file:///") << QByteArray("file://");
         QTest::newRow("file://localhost/") << QByteArray("file://localhost");
     }
 
-    void droppedFolderFillsTheFolderBoxAndIsNotLoaded()
+    void droppedFolderIsLoaded()
     {
         QFETCH(QByteArray, prefix);
         Folder listed, dropped;
+        listed.files(4);
         dropped.folder(QByteArray("caf\xe9", 4));
+        const QByteArray path = dropped.at(QByteArray("caf\xe9", 4));
+        dropped.file(QByteArray("caf\xe9/a", 6));
+        dropped.file(QByteArray("caf\xe9/b", 6));
         windows.load(listed);
         MainWindow &f = mainWindow();
-        const QByteArray path = dropped.at(QByteArray("caf\xe9", 4));
-        QVERIFY(drop(f, prefix + path.toPercentEncoding("/") + "\r\n"));
+        QVERIFY(testing::drop(f, testing::uriList(path, prefix)));
         QCOMPARE(f.folderBox->pathBytes(), path);
-        QCOMPARE(f.folderBox->text(), dropped.text() + QStringLiteral("/caf\uFFFD"));
-        QCOMPARE(f.fileList->path(), listed.path());
-        click(f.loadButton);
+        const QString shown = dropped.text() + QStringLiteral("/caf\uFFFD");
+        QCOMPARE(f.folderBox->text(), shown);
         QCOMPARE(f.fileList->path(), path);
+        QCOMPARE(f.countLine->caption(), MainWindow::countText(2));
+        QCOMPARE(f.pathLine->caption(), shown);
+        QVERIFY(f.clearButton->toolTip().contains(shown));
+        windows.runToItsEnd();
+        QCOMPARE(QDir(QFile::decodeName(path)).entryList(QDir::Files).size(), 0);
+        QCOMPARE(QDir(listed.text()).entryList(QDir::Files).size(), 4);
+    }
+
+    // As every load does, a drop stops the run that is going before it lists the dropped folder.
+    void aDropDuringARunStopsItFirst()
+    {
+        Folder running, dropped;
+        running.files(300);
+        dropped.files(3);
+        windows.load(running);
+        MainWindow &f = mainWindow();
+        click(f.clearButton);
+        QTRY_VERIFY(f.fileList->count() < 300);
+        QVERIFY(testing::drop(f, testing::uriList(dropped.path())));
+        QVERIFY(!f.clearingTimer->enabled());
+        QCOMPARE(f.fileList->path(), dropped.path());
+        QVERIFY(!QDir(running.text()).entryList(QDir::Files).isEmpty());
+        QCOMPARE(QDir(dropped.text()).entryList(QDir::Files).size(), 3);
+        QCOMPARE(windows.progress(ProgressBar::Value), 0.0f);
+        QCOMPARE(windows.progress(ProgressBar::Maximum), 3.0f);
     }
 
     void dropsOfAnythingElseAreRefused_data()
@@ -510,9 +527,105 @@ private Q_SLOTS:
         Folder listed;
         windows.load(listed);
         MainWindow &f = mainWindow();
-        QVERIFY(!drop(f, uris));
+        QVERIFY(!testing::drop(f, uris));
         QCOMPARE(f.folderBox->pathBytes(), listed.text().toUtf8());
         QCOMPARE(f.fileList->path(), listed.path());
+    }
+
+    // A drop is never taken as a move, which would let the file manager remove the folder dragged:
+    // one that offers only to move it is refused; one that offers only a link is taken so.
+    void dropsAreNeverMoves_data()
+    {
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("a move alone") << int(Qt::MoveAction) << false;
+        QTest::newRow("a link alone") << int(Qt::LinkAction) << true;
+    }
+
+    void dropsAreNeverMoves()
+    {
+        QFETCH(int, offered);
+        QFETCH(bool, taken);
+        Folder listed, dropped;
+        windows.load(listed);
+        MainWindow &f = mainWindow();
+        QCOMPARE(testing::drop(f, testing::uriList(dropped.path()), Qt::DropActions(offered)), taken);
+        QCOMPARE(f.folderBox->pathBytes(), (taken ? dropped : listed).text().toUtf8());
+        QCOMPARE(f.fileList->path(), (taken ? dropped : listed).path());
+    }
+
+    // Where the path line is cut, at its end or under "Abort", its tool tip and its description
+    // hold the whole path; a path shown whole needs neither.
+    void pathLineCutSaysTheWholePath_data()
+    {
+        QTest::addColumn<QString>("cut");
+        QTest::newRow("shown whole") << "nowhere";
+        QTest::newRow("under the Abort button") << "under Abort";
+        QTest::newRow("past the line's end") << "at the end";
+    }
+
+    void pathLineCutSaysTheWholePath()
+    {
+        QFETCH(QString, cut);
+        Folder folder;
+        MainWindow &f = mainWindow();
+        const QFontMetrics metrics = f.pathLine->fontMetrics();
+        const int shown = f.abortButton->x() - f.pathLine->x();
+        const int wider = cut == QLatin1String("nowhere")       ? 0
+                          : cut == QLatin1String("under Abort") ? shown + 4
+                                                                : f.pathLine->width() + 4;
+        QByteArray name = "n";
+        while (metrics.horizontalAdvance(folder.text() + QLatin1Char('/') + QString::fromLatin1(name)) < wider)
+            name += 'n';
+        const QString path = folder.text() + QLatin1Char('/') + QString::fromLatin1(name);
+        if (metrics.horizontalAdvance(path) > (cut == QLatin1String("nowhere") ? shown : f.pathLine->width()) &&
+            cut != QLatin1String("at the end"))
+            QSKIP("the temporary folder's own path is too long for this row");
+        folder.folder(name);
+        windows.load(folder.at(name));
+        QCOMPARE(f.pathLine->caption(), path);
+        const QString whole = cut == QLatin1String("nowhere") ? QString() : path;
+        QCOMPARE(f.pathLine->toolTip(), whole);
+        QCOMPARE(f.pathLine->accessibleDescription(), whole);
+    }
+
+    // A run stopped at a file whose name the current-file box cannot show whole: its tool tip and
+    // its description give the whole name, and why the file was not deleted below it.
+    void currentFileBoxSaysTheWholeName()
+    {
+        Folder folder;
+        const QByteArray name = QByteArray(200, 'n') + ".ro";
+        folder.file(name, 0444);
+        windows.load(folder);
+        windows.runToItsEnd();
+        const runtime::TextBox *box = mainWindow().currentFileBox;
+        QCOMPARE(box->text(), QString::fromLatin1(name));
+        const QString said = QString::fromLatin1(name) + QStringLiteral("\nNot deleted: the file is read-only");
+        QCOMPARE(box->toolTip(), said);
+        QCOMPARE(box->accessibleDescription(), said);
+    }
+
+    // The pointer over a row whose name the list cuts shows the whole name, extension included;
+    // over a row shown whole, nothing.
+    void listRowCutSaysTheWholeName()
+    {
+        Folder folder;
+        const QByteArray name = QByteArray(251, 'n') + ".txt";
+        folder.file("a.txt");
+        folder.file(name);
+        windows.load(folder);
+        MainWindow &f = mainWindow();
+        (void)windows->main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QWidget *view = f.fileList->viewport();
+        const auto tipOverRow = [&](int row) {
+            const QPoint at(20, row * f.fileList->rowHeight() + 2);
+            QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+            QCoreApplication::sendEvent(view, &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipOverRow(0), QString());
+        QCOMPARE(tipOverRow(1), QString::fromLatin1(name));
     }
 
     void namesThatAreNotUtf8AreShownWithAReplacement()

@@ -1,9 +1,11 @@
 #include "resources/generator/artwork.h"
 #include "runtime/pictures.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The built-in pictures, read back as the program reads them and compared pixel by pixel with the
@@ -59,6 +61,100 @@ private Q_SLOTS:
         QVERIFY(!icon.isNull());
         for (int size : {16, 24, 32, 48})
             QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    }
+
+    // At twice the scale the window icon comes from a picture of at least as many pixels, never
+    // from the small one scaled up.
+    void iconIsSharpAtTwiceTheScale_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("16") << 16;
+        QTest::newRow("24") << 24;
+        QTest::newRow("32") << 32;
+        QTest::newRow("48") << 48;
+    }
+
+    void iconIsSharpAtTwiceTheScale()
+    {
+        QFETCH(int, size);
+        const QPixmap picture = runtime::applicationIcon().pixmap(QSize(size, size), 2.0);
+        QCOMPARE(picture.size(), QSize(2 * size, 2 * size));
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+    }
+
+    // The browse window's pictures are drawn at the scale they are shown at: at twice the scale
+    // they have twice the pixels, are not the small picture doubled pixel by pixel, and are as
+    // sharp, with no colour that the small one does not have.
+    void browsePicturesAreDrawnAtTwiceTheScale_data()
+    {
+        QTest::addColumn<QIcon>("icon");
+        QTest::newRow("open folder") << runtime::folderPicture(true);
+        QTest::newRow("closed folder") << runtime::folderPicture(false);
+        QTest::newRow("drive") << runtime::drivePicture();
+    }
+
+    void browsePicturesAreDrawnAtTwiceTheScale()
+    {
+        QFETCH(QIcon, icon);
+        const QImage once = icon.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPixmap twice = icon.pixmap(QSize(16, 16), 2.0);
+        QCOMPARE(once.size(), QSize(16, 16));
+        QCOMPARE(twice.size(), QSize(32, 32));
+        QCOMPARE(twice.devicePixelRatio(), 2.0);
+        const QImage drawn = twice.toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(drawn != once.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QSet<QRgb> colours;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                colours.insert(once.pixel(x, y));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                QVERIFY2(colours.contains(drawn.pixel(x, y)), qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+    }
+
+    // The desktop's hand is taken where its cursor theme, or a theme that it inherits, has one.
+    void cursorThemesAreSearchedForAHand_data()
+    {
+        QTest::addColumn<QString>("theme");  // XCURSOR_THEME, or none
+        QTest::addColumn<QString>("cursor"); // the file the inherited theme has
+        QTest::addColumn<bool>("found");
+        QTest::newRow("the default theme's parent has hand2") << QString() << "hand2" << true;
+        QTest::newRow("it has pointing_hand") << QString() << "pointing_hand" << true;
+        QTest::newRow("it has only an arrow") << QString() << "left_ptr" << false;
+        QTest::newRow("a theme named without a hand") << "plain"
+                                                      << "hand2" << false;
+    }
+
+    void cursorThemesAreSearchedForAHand()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, cursor);
+        QFETCH(bool, found);
+        QTemporaryDir icons;
+        QVERIFY(icons.isValid());
+        const QDir root(icons.path());
+        for (const char *folder : {"default", "parent/cursors", "plain/cursors"})
+            QVERIFY(root.mkpath(QLatin1String(folder)));
+        QFile index(root.filePath(QStringLiteral("default/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nInherits=parent\n");
+        index.close();
+        QFile file(root.filePath(QStringLiteral("parent/cursors/") + cursor));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const auto setTo = [](const char *name, const QByteArray &value) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        };
+        const QByteArray path = qgetenv("XCURSOR_PATH"), named = qgetenv("XCURSOR_THEME");
+        setTo("XCURSOR_PATH", QFile::encodeName(icons.path()));
+        setTo("XCURSOR_THEME", theme.isEmpty() ? QByteArray() : theme.toUtf8());
+        const bool has = runtime::cursorThemeHasHand();
+        setTo("XCURSOR_PATH", path);
+        setTo("XCURSOR_THEME", named);
+        QCOMPARE(has, found);
     }
 
     void handCursorIsTheDrawnHandWithItsHotSpotAtTheFingertip()

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/instanceplace.h"
 #include "fixture.h"
 #include "runtime/controls.h"
 #include "runtime/desktop.h"
@@ -7,8 +8,13 @@
 
 #include <QDir>
 #include <QMimeData>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace runtime;
 using app::CommandLine;
@@ -48,6 +54,43 @@ private:
     }
 
 private Q_SLOTS:
+
+    // Each program that runs holds the lowest place no other running one holds; a place let go is
+    // taken again.
+    void instancesTakeTheLowestFreePlace()
+    {
+        QTemporaryDir places;
+        QVERIFY(places.isValid());
+        auto first = std::make_unique<app::InstancePlace>(places.path());
+        const app::InstancePlace second(places.path());
+        QCOMPARE(first->place(), 0);
+        QCOMPARE(second.place(), 1);
+        {
+            const app::InstancePlace third(places.path());
+            QCOMPARE(third.place(), 2);
+        }
+        QCOMPARE(app::InstancePlace(places.path()).place(), 2);
+        first.reset();
+        QCOMPARE(app::InstancePlace(places.path()).place(), 0);
+    }
+
+    // A place whose program ended without letting it go (killed) is free again.
+    void aPlaceLeftByAnEndedProgramIsFree()
+    {
+        QTemporaryDir places;
+        QVERIFY(places.isValid());
+        QProcess ended;
+        ended.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+        QVERIFY(ended.waitForStarted());
+        const qint64 pid = ended.processId();
+        ended.kill();
+        QVERIFY(ended.waitForFinished());
+        QFile left(places.filePath(QStringLiteral("example.moravin.Quendal.place-0.lock")));
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write(QByteArray::number(pid) + "\nquendal\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+        left.close();
+        QCOMPARE(app::InstancePlace(places.path()).place(), 0);
+    }
     void ignoreAndContinueRunsEveryStatement()
     {
         testing::Untrapped untrapped;

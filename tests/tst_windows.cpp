@@ -24,6 +24,25 @@ class WindowsTest : public QObject
     testing::FreshWindows windows;
     int programEnds = 0;
 
+    // Window 1 (main) to 5 shown on an empty folder, the main window hidden behind any other.
+    runtime::WindowSlotBase *showWindow(int window, const Folder &folder)
+    {
+        MainWindow &main = windows->main.touch();
+        [&] { QVERIFY(main.fileList->setPath(folder.path()).ok()); }();
+        runtime::WindowSlotBase *slots[] = {nullptr,         &windows->main,   &windows->troubleshooting,
+                                            &windows->retry, &windows->browse, &windows->support};
+        (void)slots[window]->show();
+        if (window != 1)
+            (void)windows->main.hide();
+        return slots[window];
+    }
+    // Ctrl and `key` pressed where the window's focus is, or on the window where nothing has it.
+    static void pressInEveryWindow(QWidget *window, Qt::Key key)
+    {
+        QWidget *focus = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(focus, key, Qt::ControlModifier);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -188,6 +207,75 @@ private Q_SLOTS:
         QVERIFY(slots[window]->loaded() == false || !slots[window]->form()->isVisible());
         QTest::qWait(5);
         QCOMPARE(programEnds, 0);
+    }
+
+    // Ctrl+W in a window, wherever its focus is, does what its close box does: the main window's
+    // ends the program, every other one goes back to the main window.
+    void ctrlWClosesTheWindowAsItsCloseBoxDoes_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("main") << 1;
+        QTest::newRow("troubleshooting") << 2;
+        QTest::newRow("retry") << 3;
+        QTest::newRow("browse") << 4;
+        QTest::newRow("support") << 5;
+    }
+
+    void ctrlWClosesTheWindowAsItsCloseBoxDoes()
+    {
+        QFETCH(int, window);
+        Folder folder; // an empty folder: a retry run started here deletes nothing
+        testing::MessageBoxes boxes;
+        runtime::WindowSlotBase *slot = showWindow(window, folder);
+        pressInEveryWindow(slot->form(), Qt::Key_W);
+        if (window == 1) {
+            QTRY_COMPARE(programEnds, 1);
+            QVERIFY(!windows->anyLoaded());
+            return;
+        }
+        QVERIFY(windows->main->isVisible());
+        QVERIFY(!slot->loaded() || !slot->form()->isVisible());
+        QCOMPARE(slot->loaded(), window == 4); // the browse window keeps its folder
+        QTest::qWait(5);
+        QCOMPARE(programEnds, 0);
+    }
+
+    // Ctrl+Q ends the program from any window, as the main window's close box does.
+    void ctrlQEndsTheProgramFromEveryWindow_data() { ctrlWClosesTheWindowAsItsCloseBoxDoes_data(); }
+
+    void ctrlQEndsTheProgramFromEveryWindow()
+    {
+        QFETCH(int, window);
+        Folder folder;
+        testing::MessageBoxes boxes;
+        runtime::WindowSlotBase *slot = showWindow(window, folder);
+        pressInEveryWindow(slot->form(), Qt::Key_Q);
+        QTRY_COMPARE(programEnds, 1);
+        QVERIFY(!windows->anyLoaded());
+    }
+
+    // F1 in the main window, wherever its focus is, opens the first help window as its link does.
+    void f1OpensTheFirstHelpWindow_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("folder box") << "folderBox";
+        QTest::newRow("file list") << "fileList";
+        QTest::newRow("Clear Folder") << "clearButton";
+        QTest::newRow("the help link") << "notWorkingLink";
+    }
+
+    void f1OpensTheFirstHelpWindow()
+    {
+        QFETCH(QString, focus);
+        Folder folder;
+        (void)windows->main.show();
+        windows.load(folder);
+        QWidget *control = windows->main->findChild<QWidget *>(focus);
+        QTest::keyClick(control, Qt::Key_F1);
+        QVERIFY(windows->troubleshooting.loaded());
+        QVERIFY(windows->troubleshooting->isVisible());
+        QVERIFY(!windows->main->isVisible());
+        QVERIFY(!windows->support.loaded());
     }
 
     void helpAndBrowseWindowsTakeTheMainWindowsIcon()

@@ -473,6 +473,50 @@ private Q_SLOTS:
         QVERIFY(boxes.seen.isEmpty());
     }
 
+    // A folder dropped and F1 pressed during a stall act on nothing, not even once the stall is
+    // over: the run that waited goes on to its end in the folder shown. The same act after the
+    // stall is taken.
+    void aDropOrF1DuringAStallActsOnNothing_data()
+    {
+        QTest::addColumn<bool>("dropped"); // else F1 in the folder box
+        QTest::newRow("a folder dropped") << true;
+        QTest::newRow("F1") << false;
+    }
+
+    void aDropOrF1DuringAStallActsOnNothing()
+    {
+        QFETCH(bool, dropped);
+        Folder first, second;
+        first.files(5);
+        second.files(2);
+        load(first.text());
+        MainWindow &window = mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto act = [&] {
+            if (dropped)
+                return testing::drop(window, testing::uriList(second.path()));
+            window.folderBox->setFocus();
+            QTest::keyClick(window.folderBox, Qt::Key_F1);
+            return windows->troubleshooting.loaded();
+        };
+        Stall stall([&] {
+            QVERIFY(!act());
+            QVERIFY(loopRuns());
+            QCOMPARE(window.fileList->path(), first.path());
+            QVERIFY(!windows->troubleshooting.loaded());
+        });
+        window.clearButton->click();
+        QTRY_VERIFY(stall.happened());
+        QTRY_VERIFY(!runtime::worker::waiting());
+        QVERIFY(loopRuns());
+        QCOMPARE(window.fileList->path(), first.path());
+        QVERIFY(!windows->troubleshooting.loaded());
+        QTRY_VERIFY(!window.clearingTimer->enabled()); // the run went on to its end
+        QCOMPARE(filesIn(first.text()), 0);
+        QCOMPARE(filesIn(second.text()), 2);
+        QVERIFY(act());
+    }
+
     // "Clear Folder" clicked during a stall, then Abort: the click is not kept for after the abort.
     void aClickBeforeAnAbortDuringAStallStartsNothing()
     {
@@ -601,14 +645,27 @@ private Q_SLOTS:
         QVERIFY(boxes.seen.isEmpty());
     }
 
+    // Ctrl+W and Ctrl+Q only close, as the close box does: taken at once, wherever the focus is.
+    void theCloseBoxEndsTheProgramDuringAStall_data()
+    {
+        QTest::addColumn<Qt::Key>("key"); // with Ctrl; none for the close box
+        QTest::newRow("close box") << Qt::Key_unknown;
+        QTest::newRow("Ctrl+W in the file list") << Qt::Key_W;
+        QTest::newRow("Ctrl+Q in the file list") << Qt::Key_Q;
+    }
+
     void theCloseBoxEndsTheProgramDuringAStall()
     {
+        QFETCH(Qt::Key, key);
         Folder folder;
         folder.files(5);
         load(folder.text());
         QPointer<MainWindow> window = &mainWindow();
         Stall stall([&] {
-            window->close();
+            if (key == Qt::Key_unknown)
+                window->close();
+            else
+                QTest::keyClick(window->fileList, key, Qt::ControlModifier);
             QVERIFY(!windows->anyLoaded());
             QTRY_COMPARE(programEnds, 1);
             QVERIFY(window); // its tick is still on the stack

@@ -225,6 +225,14 @@ Dateien werden endgültig gelöscht, nicht in den Papierkorb verschoben.
             <numerusform>Ordner %1 geladen: %n Dateien</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Why a file may not be deleted, and how to remove the other files around it (F1).</source>
+        <translation>Warum eine Datei nicht gelöscht werden kann und wie sich die anderen Dateien um sie herum entfernen lassen (F1).</translation>
+    </message>
+    <message>
+        <source>Deletes the files listed in %1 permanently: they are not moved to a trash and cannot be restored.</source>
+        <translation>Löscht die in %1 aufgeführten Dateien endgültig: Sie kommen nicht in den Papierkorb und lassen sich nicht wiederherstellen.</translation>
+    </message>
 </context>
 <context>
     <name>forms::RetryWindow</name>
@@ -266,6 +274,10 @@ Im Ordner verblieben:</translation>
             <numerusform>%n Datei entfernt.</numerusform>
             <numerusform>%n Dateien entfernt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Closes this window and stops its run (Escape or Ctrl+W). Ctrl+Q ends the program in any window.</source>
+        <translation>Schließt dieses Fenster und beendet seinen Durchlauf (Esc oder Strg+W). Strg+Q beendet das Programm in jedem Fenster.</translation>
     </message>
 </context>
 <context>
@@ -320,6 +332,13 @@ Im Ordner verblieben:</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Window</name>
+    <message>
+        <source>Goes back to the main window (Escape or Ctrl+W). Ctrl+Q ends the program in any window.</source>
+        <translation>Kehrt zum Hauptfenster zurück (Esc oder Strg+W). Strg+Q beendet das Programm in jedem Fenster.</translation>
     </message>
 </context>
 <context>

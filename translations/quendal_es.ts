@@ -225,6 +225,14 @@ Los archivos se eliminan definitivamente, no se mueven a una papelera.
         <source>Delete Folder</source>
         <translation>Eliminar carpeta</translation>
     </message>
+    <message>
+        <source>Why a file may not be deleted, and how to remove the other files around it (F1).</source>
+        <translation>Por qué puede no eliminarse un archivo y cómo eliminar los demás archivos que lo rodean (F1).</translation>
+    </message>
+    <message>
+        <source>Deletes the files listed in %1 permanently: they are not moved to a trash and cannot be restored.</source>
+        <translation>Elimina definitivamente los archivos de la lista de %1: no se mueven a una papelera y no se pueden recuperar.</translation>
+    </message>
 </context>
 <context>
     <name>forms::RetryWindow</name>
@@ -266,6 +274,10 @@ Quedan en la carpeta:</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Closes this window and stops its run (Escape or Ctrl+W). Ctrl+Q ends the program in any window.</source>
+        <translation>Cierra esta ventana y detiene su proceso (Esc o Ctrl+W). Ctrl+Q cierra el programa desde cualquier ventana.</translation>
     </message>
 </context>
 <context>
@@ -320,6 +332,13 @@ Quedan en la carpeta:</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Window</name>
+    <message>
+        <source>Goes back to the main window (Escape or Ctrl+W). Ctrl+Q ends the program in any window.</source>
+        <translation>Vuelve a la ventana principal (Esc o Ctrl+W). Ctrl+Q cierra el programa desde cualquier ventana.</translation>
     </message>
 </context>
 <context>

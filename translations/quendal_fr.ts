@@ -225,6 +225,14 @@ Les fichiers sont supprimés définitivement, sans passer par une corbeille.
         <source>Delete Folder</source>
         <translation>Supprimer dossier</translation>
     </message>
+    <message>
+        <source>Why a file may not be deleted, and how to remove the other files around it (F1).</source>
+        <translation>Pourquoi un fichier ne peut pas être supprimé, et comment supprimer les autres fichiers autour de lui (F1).</translation>
+    </message>
+    <message>
+        <source>Deletes the files listed in %1 permanently: they are not moved to a trash and cannot be restored.</source>
+        <translation>Supprime définitivement les fichiers listés dans %1&#xa0;: ils ne vont pas dans une corbeille et ne peuvent pas être restaurés.</translation>
+    </message>
 </context>
 <context>
     <name>forms::RetryWindow</name>
@@ -266,6 +274,10 @@ Fichiers restants dans le dossier&#xa0;:</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window and stops its run (Escape or Ctrl+W). Ctrl+Q ends the program in any window.</source>
+        <translation>Ferme cette fenêtre et arrête son opération (Échap ou Ctrl+W). Ctrl+Q quitte le programme depuis n&apos;importe quelle fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -320,6 +332,13 @@ Fichiers restants dans le dossier&#xa0;:</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Window</name>
+    <message>
+        <source>Goes back to the main window (Escape or Ctrl+W). Ctrl+Q ends the program in any window.</source>
+        <translation>Revient à la fenêtre principale (Échap ou Ctrl+W). Ctrl+Q quitte le programme depuis n&apos;importe quelle fenêtre.</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,14 @@ I file vengono eliminati definitivamente, non spostati nel cestino.
         <source>Delete Folder</source>
         <translation>Elimina cartella</translation>
     </message>
+    <message>
+        <source>Why a file may not be deleted, and how to remove the other files around it (F1).</source>
+        <translation>Perché un file può non essere eliminato e come rimuovere gli altri file che lo circondano (F1).</translation>
+    </message>
+    <message>
+        <source>Deletes the files listed in %1 permanently: they are not moved to a trash and cannot be restored.</source>
+        <translation>Elimina definitivamente i file elencati in %1: non vengono spostati nel cestino e non si possono ripristinare.</translation>
+    </message>
 </context>
 <context>
     <name>forms::RetryWindow</name>
@@ -266,6 +274,10 @@ File rimasti nella cartella:</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Closes this window and stops its run (Escape or Ctrl+W). Ctrl+Q ends the program in any window.</source>
+        <translation>Chiude questa finestra e ne interrompe l&apos;operazione (Esc o Ctrl+W). Ctrl+Q chiude il programma da qualsiasi finestra.</translation>
     </message>
 </context>
 <context>
@@ -320,6 +332,13 @@ File rimasti nella cartella:</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Window</name>
+    <message>
+        <source>Goes back to the main window (Escape or Ctrl+W). Ctrl+Q ends the program in any window.</source>
+        <translation>Torna alla finestra principale (Esc o Ctrl+W). Ctrl+Q chiude il programma da qualsiasi finestra.</translation>
     </message>
 </context>
 <context>

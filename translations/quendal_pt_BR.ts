@@ -225,6 +225,14 @@ Os arquivos são excluídos definitivamente, não vão para a lixeira.
         <source>Delete Folder</source>
         <translation>Excluir pasta</translation>
     </message>
+    <message>
+        <source>Why a file may not be deleted, and how to remove the other files around it (F1).</source>
+        <translation>Por que um arquivo pode não ser excluído e como remover os outros arquivos em volta dele (F1).</translation>
+    </message>
+    <message>
+        <source>Deletes the files listed in %1 permanently: they are not moved to a trash and cannot be restored.</source>
+        <translation>Exclui definitivamente os arquivos listados em %1: eles não vão para a lixeira e não podem ser restaurados.</translation>
+    </message>
 </context>
 <context>
     <name>forms::RetryWindow</name>
@@ -266,6 +274,10 @@ Arquivos restantes na pasta:</translation>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Closes this window and stops its run (Escape or Ctrl+W). Ctrl+Q ends the program in any window.</source>
+        <translation>Fecha esta janela e interrompe sua execução (Esc ou Ctrl+W). Ctrl+Q encerra o programa em qualquer janela.</translation>
     </message>
 </context>
 <context>
@@ -320,6 +332,13 @@ Arquivos restantes na pasta:</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Window</name>
+    <message>
+        <source>Goes back to the main window (Escape or Ctrl+W). Ctrl+Q ends the program in any window.</source>
+        <translation>Volta à janela principal (Esc ou Ctrl+W). Ctrl+Q encerra o programa em qualquer janela.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 // Writes the program's pictures into a folder: the application icon (app.ico), the link labels'
 // hand cursor (hand.cur), the help windows' bullet (bullet.bmp) and the desktop icons in the
-// hicolor theme's layout (hicolor/SIZE/apps/, PNG at seven sizes and one SVG). The files are
-// committed; run this again only to change them:
+// hicolor theme's layout (hicolor/SIZE/apps/, PNG at the theme's thirteen sizes and one SVG). The
+// files are committed; run this again only to change them:
 //     makeresources resources/
 #include "resources/generator/artwork.h"
 
@@ -244,11 +244,12 @@ QByteArray pngBytes(const QImage &image)
     return bytes;
 }
 
-// The desktop icons' name is the program's application id, as icon themes look them up.
+// The desktop icons' name is the program's application id, as icon themes look them up; one a
+// size of the hicolor theme's folders for programs.
 bool saveDesktopIcons(const QDir &folder)
 {
     const QString name = QStringLiteral("example.moravin.Quendal");
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 36, 48, 64, 72, 96, 128, 192, 256, 512}) {
         const QString path = QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(size).arg(name);
         if (!save(folder, path, pngBytes(desktopIcon(size))))
             return false;
