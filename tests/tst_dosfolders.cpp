@@ -126,6 +126,30 @@ private Q_SLOTS:
         QCOMPARE(listed(), QStringList{"a"});
     }
 
+    // A file given the attribute during a run is the same file (its inode unchanged), reported by
+    // the kernel: the next look reads its attributes afresh, it leaves the list, and the run ends
+    // by itself with every other file deleted.
+    void aFileGivenAnAttributeDuringARunLeavesTheList_data() { loadingAgainReadsTheAttributesAfresh_data(); }
+    void aFileGivenAnAttributeDuringARunLeavesTheList()
+    {
+        QFETCH(quint32, given);
+        testing::NtfsVolume volume;
+        if (!volume.mounted())
+            QSKIP(volume.unavailable());
+        for (const char *name : {"a", "b", "c"})
+            volume.file(name);
+        windows.load(volume.path());
+        QTest::mouseClick(mainWindow().clearButton, Qt::LeftButton);
+        QVERIFY(mainWindow().clearingTimer->enabled());
+        QVERIFY(volume.setAttributes("c", given)); // before the next tick: no events run meanwhile
+        QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().clearingTimer->enabled(), 20000);
+        QCOMPARE(listed(), QStringList());
+        QCOMPARE(mainWindow().currentFileBox->toolTip(), QString());
+        for (const char *gone : {"a", "b"})
+            QVERIFY2(::access(volume.at(gone).constData(), F_OK) != 0, gone);
+        QVERIFY(::access(volume.at("c").constData(), F_OK) == 0);
+    }
+
     void aRetryRunPassesOverWhatTheAttributesProtect()
     {
         testing::NtfsVolume volume;

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "forms/retrywindow.h"
 #include "forms/troubleshootingwindow.h"
+#include "runtime/messagebox.h"
 #include "runtime/worker.h"
 
 #include <QAccessible>
@@ -194,6 +195,50 @@ private Q_SLOTS:
         QCOMPARE(left->fileList->count(), 1);
         QVERIFY(!windows->retry.loaded());
         QCOMPARE(programEnds, 0);
+    }
+
+    // As above, with a second box opened over the end box and closed first: the retry window is
+    // still kept while its own box waits, and deleted once that box closes.
+    void retryWindowClosedUnderItsEndBoxOutlivesABoxOverIt()
+    {
+        Folder folder;
+        folder.file("kept", 0444);
+        folder.files(3);
+        windows.load(folder);
+        const BoxesExpected expected;
+        QPointer<QMessageBox> outer;
+        QPointer<RetryWindow> discarded;
+        bool livedOnceTheInnerBoxClosed = false;
+        const auto openBoxOver = [&] {
+            // The outer steps' timer waits in this box: steps of its own close it.
+            QPointer<QMessageBox> over;
+            const auto overShown = [&] {
+                over = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                return over && over != outer;
+            };
+            Steps inner({{overShown, [&] { press(over->button(QMessageBox::Ok)); }}});
+            (void)runtime::messageBox(QStringLiteral("over"), QStringLiteral("Over"),
+                                      runtime::MessageIcon::Information);
+        };
+        Steps steps({
+            {[&] { return (outer = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) != nullptr; },
+             [&] {
+                 discarded = &windows->retry.touch();
+                 press(windows->retry->closeButton);
+             }},
+            {[&] { return !windows->retry.loaded(); }, openBoxOver},
+            // A step later, past the events that would delete it: its handler still waits in its box.
+            {[] { return true; },
+             [&] {
+                 livedOnceTheInnerBoxClosed = discarded && outer;
+                 press(outer->button(QMessageBox::Ok));
+             }},
+        });
+        startRetryRun();
+        QTRY_VERIFY(steps.done());
+        QVERIFY2(livedOnceTheInnerBoxClosed, "the retry window was deleted when the box over its own box closed");
+        QTRY_VERIFY(!outer);
+        QTRY_VERIFY(!discarded);
     }
 
     // A retry tick that finds a file refused asks whether the folder can still be read; "Close"
