@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -606,17 +607,31 @@ private Q_SLOTS:
     }
 
     // The pointer over a row whose name the list cuts shows the whole name, extension included;
-    // over a row shown whole, nothing.
+    // over a row shown whole, nothing. Where the list is scrolled, the row is the one under the
+    // pointer, not the one at the same place from the top.
+    void listRowCutSaysTheWholeName_data()
+    {
+        QTest::addColumn<int>("screenfulsAbove"); // of short names before the long one
+        QTest::newRow("at the top") << 0;
+        QTest::newRow("scrolled down to it") << 2;
+    }
+
     void listRowCutSaysTheWholeName()
     {
+        QFETCH(int, screenfulsAbove);
         Folder folder;
         const QByteArray name = QByteArray(251, 'n') + ".txt";
-        folder.file("a.txt");
-        folder.file(name);
-        windows.load(folder);
         MainWindow &f = mainWindow();
         (void)windows->main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const int shortNames = std::max(1, screenfulsAbove * f.fileList->rowsInSight());
+        folder.files(shortNames, "a%05d");
+        folder.file(name);
+        windows.load(folder);
+        QScrollBar *scroll = f.fileList->verticalScrollBar();
+        scroll->setValue(scroll->maximum()); // the long name on the last screenful, at its foot
+        const int longRow = shortNames - f.fileList->topRow();
+        QVERIFY(longRow > 0 && longRow < f.fileList->rowsInSight());
         QWidget *view = f.fileList->viewport();
         const auto tipOverRow = [&](int row) {
             const QPoint at(20, row * f.fileList->rowHeight() + 2);
@@ -624,8 +639,8 @@ private Q_SLOTS:
             QCoreApplication::sendEvent(view, &help);
             return QToolTip::isVisible() ? QToolTip::text() : QString();
         };
-        QCOMPARE(tipOverRow(0), QString());
-        QCOMPARE(tipOverRow(1), QString::fromLatin1(name));
+        QCOMPARE(tipOverRow(longRow - 1), QString());
+        QCOMPARE(tipOverRow(longRow), QString::fromLatin1(name));
     }
 
     void namesThatAreNotUtf8AreShownWithAReplacement()

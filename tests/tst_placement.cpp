@@ -1,3 +1,4 @@
+#include "process.h"
 #include "runtime/form.h"
 
 #include <QApplication>
@@ -5,9 +6,9 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -24,6 +25,78 @@ namespace {
 
 // The child that shows a window on an X server of the test's own.
 constexpr char ShownWhileAManagerStarts[] = "--shown-while-a-manager-starts";
+
+// A virtual X server of the test's own on a free display: its display, or none and why not.
+QString startX(QProcess &server, QString &whyNot)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) {
+        whyNot = QStringLiteral("needs Xvfb (Debian's xvfb)");
+        return {};
+    }
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so"))) {
+        whyNot = QStringLiteral("needs Qt's X11 platform plugin (Debian's qt6-qpa-plugins)");
+        return {};
+    }
+    // The server picks a free display itself, and says which once it takes connections: suites
+    // run side by side cannot pick the same. -noreset: a server that resets when its last
+    // client goes turns away a client connecting meanwhile.
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QByteArray number;
+    (void)QTest::qWaitFor(
+        [&] {
+            server.waitForReadyRead(100);
+            number += server.readAllStandardOutput();
+            return number.endsWith('\n') || server.state() == QProcess::NotRunning;
+        },
+        10000);
+    if (!number.endsWith('\n')) {
+        whyNot = QStringLiteral("Xvfb cannot start here: ") + QString::fromLocal8Bit(server.readAllStandardError());
+        return {};
+    }
+    return QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+}
+
+// A connection to the server once it takes one; none where it takes none in time.
+xcb_connection_t *connected(const QString &display)
+{
+    xcb_connection_t *connection = nullptr;
+    const bool up = QTest::qWaitFor(
+        [&] {
+            if (connection)
+                xcb_disconnect(connection);
+            connection = xcb_connect(display.toLatin1().constData(), nullptr);
+            return !xcb_connection_has_error(connection);
+        },
+        10000);
+    if (!up)
+        xcb_disconnect(std::exchange(connection, nullptr));
+    return connection;
+}
+
+// A virtual X server of the test's own and a connection to it, both ended with the test.
+struct OwnX
+{
+    QProcess server;
+    QString whyNot; // where there is none
+    QString display = startX(server, whyNot);
+    xcb_connection_t *connection = display.isEmpty() ? nullptr : connected(display);
+
+    OwnX() = default;
+    OwnX(const OwnX &) = delete;
+    OwnX &operator=(const OwnX &) = delete;
+    ~OwnX()
+    {
+        letGo();
+        testing::endProcess(server);
+    }
+    void letGo()
+    {
+        if (connection)
+            xcb_disconnect(std::exchange(connection, nullptr));
+    }
+};
 
 } // namespace
 
@@ -52,6 +125,37 @@ class PlacementTest : public QObject
         form = std::make_unique<runtime::Form>(runtime::WindowLook{"Placed", Width, Height, border});
         form->placeAtStartPosition();
         return *form;
+    }
+
+    static QProcessEnvironment xEnvironment(const QString &display)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return environment;
+    }
+
+    // Where the windows on the screen of a server without a window manager stand.
+    static QList<QPoint> shownWindows(xcb_connection_t *x)
+    {
+        QList<QPoint> shown;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr);
+        if (!tree)
+            return shown;
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            xcb_get_window_attributes_reply_t *attributes =
+                xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, children[i]), nullptr);
+            xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(x, xcb_get_geometry(x, children[i]), nullptr);
+            if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+                shown.append(QPoint(geometry->x, geometry->y));
+            std::free(attributes);
+            std::free(geometry);
+        }
+        std::free(tree);
+        return shown;
     }
 
     static void borders()
@@ -106,39 +210,25 @@ private Q_SLOTS:
     }
 
     // An X window manager that starts at the same moment as the program (a session's autostart)
-    // takes over the requests to map windows and may never act on the one that came meanwhile. Here
-    // a stand-in takes the requests over on a server of the test's own, keeps the window's request
-    // and goes, as a manager that lost it would: the window asks again, and is on the screen.
+    // takes over the requests to map windows and may never act on those that came meanwhile. Here
+    // a stand-in takes the requests over on a server of the test's own, keeps the window's first
+    // requests and goes, as a manager that lost them would: the window asks again, and is on the
+    // screen.
+    void aMapRequestLostByAStartingWindowManagerIsMadeAgain_data()
+    {
+        QTest::addColumn<int>("lost");
+        QTest::newRow("the first request") << 1;
+        QTest::newRow("the first request and the first repeat") << 2;
+    }
+
     void aMapRequestLostByAStartingWindowManagerIsMadeAgain()
     {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
-            QSKIP("needs Xvfb (Debian's xvfb)");
-        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so")))
-            QSKIP("needs Qt's X11 platform plugin (Debian's qt6-qpa-plugins)");
-        int number = 140;
-        while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) && number < 200)
-            ++number;
-        const QString display = QStringLiteral(":%1").arg(number);
-        QProcess server;
-        server.start(xvfb, {display, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        const auto stop = qScopeGuard([&] {
-            server.kill();
-            server.waitForFinished();
-        });
-        QVERIFY2(
-            QTest::qWaitFor([&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)); }, 10000),
-            "Xvfb did not start");
-        xcb_connection_t *manager = nullptr;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                if (manager)
-                    xcb_disconnect(manager);
-                manager = xcb_connect(display.toLatin1().constData(), nullptr);
-                return !xcb_connection_has_error(manager);
-            },
-            10000));
-        const auto disconnect = qScopeGuard([&] { xcb_disconnect(std::exchange(manager, nullptr)); });
+        QFETCH(int, lost);
+        OwnX x;
+        if (x.display.isEmpty())
+            QSKIP(qPrintable(x.whyNot));
+        QVERIFY2(x.connection, "no connection to the X server");
+        xcb_connection_t *const manager = x.connection;
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(manager)).data->root;
         const uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
         xcb_generic_error_t *refused = xcb_request_check(
@@ -148,27 +238,56 @@ private Q_SLOTS:
         QVERIFY2(redirected, "the stand-in could not take the requests over");
 
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        child.setProcessEnvironment(environment);
+        const testing::Ended childEnded(child);
+        child.setProcessEnvironment(xEnvironment(x.display));
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), {QLatin1String(ShownWhileAManagerStarts)});
-        bool requested = false;
+        int requests = 0;
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          while (xcb_generic_event_t *event = xcb_poll_for_event(manager)) {
-                             requested = requested || (event->response_type & 0x7f) == XCB_MAP_REQUEST;
+                             requests += (event->response_type & 0x7f) == XCB_MAP_REQUEST ? 1 : 0;
                              std::free(event);
                          }
-                         return requested;
+                         return requests >= lost;
                      },
                      10000),
-                 "the window was never asked to be mapped");
-        xcb_disconnect(std::exchange(manager, nullptr)); // the request kept, and the redirection gone
+                 qPrintable(QStringLiteral("the window asked to be mapped %1 times").arg(requests)));
+        x.letGo(); // the requests kept, and the redirection gone
         QVERIFY(child.waitForFinished(20000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.readAllStandardOutput(), QByteArray("on the screen\n"));
+    }
+
+    // Two programs of one user's session, one a folder, started while the first still runs: the
+    // second opens its window away from the first's, not over it.
+    void aSecondProgramOpensItsWindowApartWhileTheFirstRuns()
+    {
+        OwnX x;
+        if (x.display.isEmpty())
+            QSKIP(qPrintable(x.whyNot));
+        QVERIFY2(x.connection, "no connection to the X server");
+        QTemporaryDir runtimeDir, listed;
+        QVERIFY(runtimeDir.isValid() && listed.isValid());
+        QProcessEnvironment environment = xEnvironment(x.display);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+
+        QProcess first, second;
+        const testing::Ended firstEnded(first), secondEnded(second);
+        for (QProcess *program : {&first, &second}) {
+            program->setProcessEnvironment(environment);
+            program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        }
+        first.start(QStringLiteral(QUENDAL_PROGRAM), {listed.path()});
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindows(x.connection).size(), 1, 20000);
+        const QPoint firstAt = shownWindows(x.connection).front();
+        second.start(QStringLiteral(QUENDAL_PROGRAM), {listed.path()});
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindows(x.connection).size(), 2, 20000);
+        QCOMPARE(first.state(), QProcess::Running);
+        const QList<QPoint> shown = shownWindows(x.connection);
+        QVERIFY(shown.contains(firstAt));
+        QVERIFY2(shown.front() != shown.back(),
+                 qPrintable(QStringLiteral("both at %1,%2").arg(firstAt.x()).arg(firstAt.y())));
     }
 
     void windowShownAgainStaysWhereItWas()
