@@ -109,6 +109,9 @@ public:
     // The bytes the text stands for: the path written by setPath while its text is unchanged,
     // otherwise the text as UTF-8.
     QByteArray pathBytes() const;
+    // Where the caret is drawn, in the box's own coordinates; a screen reader's character places are
+    // measured from it.
+    QRect caretRect() const { return cursorRect(); }
 
 private:
     QByteArray m_path;

@@ -99,7 +99,9 @@ Status FolderList::open(const QByteArray &folder, const QByteArray &drive)
             item->setData(0, Qt::AccessibleTextRole, spoken(entry.text(), chain.size() + 1, false));
         }
     }
-    expandAll();
+    // Only a folder whose subfolders are listed is expanded: a reader says so of each one that is.
+    for (QTreeWidgetItem *item = parent; item; item = item->parent())
+        item->setExpanded(item->childCount() > 0);
     setCurrentItem(parent);
     scrollToItem(parent);
     m_path = path;

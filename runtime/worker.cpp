@@ -105,15 +105,7 @@ bool passes(const QObject *receiver, const QEvent *event)
     if (receiver->isWindowType())
         return true;
     const auto *widget = qobject_cast<const QWidget *>(receiver);
-    if (!widget)
-        return false;
-    if (qobject_cast<const QDialog *>(widget->window()))
-        return true;
-    for (; widget; widget = widget->parentWidget()) {
-        if (widget->property(TakenWhileWaiting).toBool())
-            return true;
-    }
-    return false;
+    return widget && takenWhileWaiting(widget);
 }
 
 // While it lives, nothing acts that the user did not see act (see worker.h).
@@ -321,6 +313,17 @@ namespace runtime {
 void takeWhileWaiting(QWidget *control)
 {
     control->setProperty(worker::TakenWhileWaiting, true);
+}
+
+bool takenWhileWaiting(const QWidget *control)
+{
+    if (qobject_cast<const QDialog *>(control->window()))
+        return true;
+    for (const QWidget *widget = control; widget; widget = widget->parentWidget()) {
+        if (widget->property(worker::TakenWhileWaiting).toBool())
+            return true;
+    }
+    return false;
 }
 
 } // namespace runtime

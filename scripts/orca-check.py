@@ -313,12 +313,18 @@ def open_lines(file, mode='r', *args, **kwargs):
     return opened(file, mode, *args, **kwargs)
 builtins.open = open_lines
 sys.argv[0] = '/usr/bin/orca'
-exec(compile(opened('/usr/bin/orca').read(), '/usr/bin/orca', 'exec'))
+# Orca will not start beside another Orca of the same user, and --replace kills every one of them:
+# another session's reader, another check's. This one runs in a desktop of its own and is ended by
+# the check alone, by its own process: it finds no other.
+launcher = {'__name__': 'orca_check', '__file__': '/usr/bin/orca'}
+exec(compile(opened('/usr/bin/orca').read(), '/usr/bin/orca', 'exec'), launcher)
+launcher['otherOrcas'] = lambda: []
+sys.exit(launcher['main']())
 """
 
 
 def start_orca():
-    orca = subprocess.Popen(['/usr/bin/python3', '-c', ORCA, '--replace', '--debug-file=' + debug_file],
+    orca = subprocess.Popen(['/usr/bin/python3', '-c', ORCA, '--debug-file=' + debug_file],
                             stdout=open(os.path.join(work, 'orca.log'), 'a'), stderr=subprocess.STDOUT)
     started = module_wrote().count('Screen reader on')
     end = time.time() + 20

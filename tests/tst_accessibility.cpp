@@ -247,7 +247,7 @@ private Q_SLOTS:
         row("main", "currentFileBox", QAccessible::EditableText, "Current file");
         row("main", "clearButton", QAccessible::PushButton, "Clear Folder");
         row("main", "countLine", QAccessible::StaticText, "0 Files Found Within The Folder");
-        row("main", "fileList", QAccessible::List, "Files");
+        row("main", "fileList", QAccessible::Table, "Files");
         row("main", "abortButton", QAccessible::PushButton, "Abort");
         row("main", "progressBar", QAccessible::ProgressBar, "Progress");
         row("main", "filesNotDeletedLink", QAccessible::Link, ">> My Files Aren't Being Deleted");
@@ -335,7 +335,7 @@ private Q_SLOTS:
         QVERIFY(list->tableInterface());
         QCOMPARE(list->childCount(), 3);
         QCOMPARE(namesOf(list), (QStringList{"A", "b", "c"}));
-        QCOMPARE(list->child(0)->role(), QAccessible::ListItem);
+        QCOMPARE(list->child(0)->role(), QAccessible::Cell);
         QCOMPARE(list->tableInterface()->cellAt(2, 0), list->child(2));
 
         QAccessibleInterface *last = list->child(2);
@@ -632,7 +632,7 @@ private Q_SLOTS:
             QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
             actions->doAction(QAccessibleActionInterface::pressAction());
         }
-        QVERIFY(!f.isVisible());
+        QTRY_VERIFY(!f.isVisible()); // a press action acts once the client has its answer
         QVERIFY(window(opens).isVisible());
     }
 

@@ -281,7 +281,7 @@ Das Programm konnte nicht %1: %2</translation>
     </message>
     <message>
         <source>Has Already Been Deleted</source>
-        <translation>Schon gelöscht</translation>
+        <translation>Wurde schon gelöscht</translation>
     </message>
     <message>
         <source>Is An Inportant File (system)</source>
