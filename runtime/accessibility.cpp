@@ -441,8 +441,7 @@ bool behindModalBox(const QWidget *control)
 // Whether a press that comes through no input event may act on `control` now, as a click could.
 bool pressReaches(const QWidget *control)
 {
-    return control->isEnabled() && !behindModalBox(control) &&
-           (!worker::waiting() || takenWhileWaiting(control));
+    return control->isEnabled() && !behindModalBox(control) && (!worker::waiting() || takenWhileWaiting(control));
 }
 
 // A press by a screen reader or an automation tool: dropped where a click would be (during a wait

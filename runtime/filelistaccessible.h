@@ -11,12 +11,12 @@ class FileList;
 // What a screen reader reads of the file list: a table of one column whose rows are its entries,
 // named as the list shows them, the highlighted one the current cell. A reader counts a table by
 // its rows and takes a cell's place from the cell itself, where it counts a list by walking its
-// children: so it says the true count and position, whatever part of the list is shown. A reader is shown the rows in sight and
-// the highlighted row, never more, whatever the folder's size, idle as during a run: Orca walks
-// every item of a list it comes to, a question over the bus each (about 0.5 ms), to say how many
-// items it has, and would be busy for seconds with a large folder while it drops what the program
-// says meanwhile. The keys still move the highlight through every entry, and each item that takes
-// the focus is in the items shown. Any row's cell is given when asked for by its row.
+// children: so it says the true count and position, whatever part of the list is shown. A reader is shown the rows in
+// sight and the highlighted row, never more, whatever the folder's size, idle as during a run: Orca walks every item of
+// a list it comes to, a question over the bus each (about 0.5 ms), to say how many items it has, and would be busy for
+// seconds with a large folder while it drops what the program says meanwhile. The keys still move the highlight through
+// every entry, and each item that takes the focus is in the items shown. Any row's cell is given when asked for by its
+// row.
 //
 // An item is made the first time a client asks for it. The items made follow the list's difference
 // from one reading to the next: an item whose entry is removed goes, the others keep their entries

@@ -164,6 +164,20 @@ void DriveList::setDrives(const std::vector<fs::drives::Drive> &drives)
         addItem(icon, drive.text());
 }
 
+void DriveList::showPopup()
+{
+    QComboBox::showPopup();
+    // Qt tells a reader of the drive chosen only when the choice changes: the list says only how
+    // many drives it has. Once it has the focus the choice is set again, so that it is said.
+    QTimer::singleShot(0, view(), [view = view()] {
+        const QModelIndex at = view->currentIndex();
+        if (!view->isVisible() || !at.isValid())
+            return;
+        view->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        view->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    });
+}
+
 QByteArray DriveList::drive() const
 {
     const int index = currentIndex();

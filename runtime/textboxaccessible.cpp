@@ -24,10 +24,10 @@ QList<int> boundariesOf(const QString &text, QAccessible::TextBoundaryType bound
     QList<int> at{0};
     const int length = int(text.size());
     if (!isWhole(boundary)) {
-        const QTextBoundaryFinder::BoundaryType type = boundary == QAccessible::CharBoundary ? QTextBoundaryFinder::Grapheme
-                                                       : boundary == QAccessible::WordBoundary
-                                                           ? QTextBoundaryFinder::Word
-                                                           : QTextBoundaryFinder::Sentence;
+        const QTextBoundaryFinder::BoundaryType type =
+            boundary == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
+            : boundary == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                    : QTextBoundaryFinder::Sentence;
         QTextBoundaryFinder finder(type, text);
         for (qsizetype step = finder.toNextBoundary(), last = 0; step > last && step < length;
              last = step, step = finder.toNextBoundary()) {
@@ -53,9 +53,7 @@ QString pieceOfText(const QString &text, Piece which, int offset, QAccessible::T
         return {};
     const QList<int> at = boundariesOf(text, boundary);
     // The piece that holds the offset, as the index of its start.
-    const auto pieceAt = [&](int where) {
-        return int(std::upper_bound(at.begin(), at.end(), where) - at.begin()) - 1;
-    };
+    const auto pieceAt = [&](int where) { return int(std::upper_bound(at.begin(), at.end(), where) - at.begin()) - 1; };
     int start = 0, end = length;
     if (offset < length || !isWhole(boundary)) {
         const int piece = pieceAt(offset);
@@ -163,25 +161,25 @@ int TextBoxAccessible::characterCount() const
     return int(box()->text().size());
 }
 
-QString TextBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int *startOffset, int *endOffset) const
+QString TextBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                            int *endOffset) const
 {
     return pieceOfText(box()->text(), Piece::Before, offset == -2 ? cursorPosition() : offset, boundaryType,
                        startOffset, endOffset);
 }
 
-QString TextBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                           int *startOffset, int *endOffset) const
+QString TextBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                           int *endOffset) const
 {
-    return pieceOfText(box()->text(), Piece::After, offset == -2 ? cursorPosition() : offset, boundaryType,
-                       startOffset, endOffset);
+    return pieceOfText(box()->text(), Piece::After, offset == -2 ? cursorPosition() : offset, boundaryType, startOffset,
+                       endOffset);
 }
 
 QString TextBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                         int *endOffset) const
 {
-    return pieceOfText(box()->text(), Piece::At, offset == -2 ? cursorPosition() : offset, boundaryType,
-                       startOffset, endOffset);
+    return pieceOfText(box()->text(), Piece::At, offset == -2 ? cursorPosition() : offset, boundaryType, startOffset,
+                       endOffset);
 }
 
 // Measured from the caret, which the box places where its text is scrolled to.
