@@ -7,6 +7,7 @@
 #include "runtime/accessibility.h"
 #include "runtime/focusmark.h"
 #include "runtime/messagebox.h"
+#include "watchdog.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -20,11 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 using namespace forms;
 using testing::Folder;
@@ -97,39 +94,6 @@ protected:
         }
         return false;
     }
-};
-
-// While it lives, a question to an accessible interface that is not answered within 10 s ends the
-// test run with a failure, rather than hanging it (as Qt's own text box does at some offsets).
-class Watchdog
-{
-public:
-    explicit Watchdog(QByteArray what) : m_what(std::move(what))
-    {
-        m_thread = std::thread([this] {
-            std::unique_lock lock(m_mutex);
-            if (!m_over.wait_for(lock, std::chrono::seconds(10), [this] { return m_done; }))
-                qFatal("No answer within 10 s: %s", m_what.constData());
-        });
-    }
-    ~Watchdog()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_done = true;
-        }
-        m_over.notify_all();
-        m_thread.join();
-    }
-    Watchdog(const Watchdog &) = delete;
-    Watchdog &operator=(const Watchdog &) = delete;
-
-private:
-    QByteArray m_what;
-    std::mutex m_mutex;
-    std::condition_variable m_over;
-    bool m_done = false;
-    std::thread m_thread;
 };
 
 // What the window's notification says, if it has said anything.
@@ -635,7 +599,7 @@ private Q_SLOTS:
         QVERIFY(iface);
         const int length = int(text.size());
         QCOMPARE(iface->characterCount(), length);
-        const Watchdog watchdog(QTest::currentDataTag());
+        const testing::Watchdog watchdog(QByteArray("a text question, ") + QTest::currentDataTag());
         for (const int offset : {-2, -1, 0, 1, length / 2, length - 1, length, length + 1, length + 100}) {
             for (const char *which : {"at", "before", "after"}) {
                 int start = -5, end = -5;

@@ -5,6 +5,7 @@
 #include "forms/troubleshootingwindow.h"
 #include "runtime/worker.h"
 #include "stall.h"
+#include "watchdog.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -506,6 +507,8 @@ private Q_SLOTS:
         load(folder.text());
         MainWindow &window = mainWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        // A press that acted in the wait would wait for the file system behind the held request.
+        const testing::Watchdog watchdog("presses during a stall", std::chrono::seconds(30));
         Stall stall([&] {
             press(window.abortButton);
             QTRY_VERIFY(!window.clearingTimer->enabled()); // taken during the wait
