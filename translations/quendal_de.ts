@@ -520,4 +520,11 @@ Das Programm konnte nicht %1: %2</translation>
         <translation>den Ordner öffnen</translation>
     </message>
 </context>
+<context>
+    <name>runtime::messageBox</name>
+    <message>
+        <source>Details</source>
+        <translation>Einzelheiten</translation>
+    </message>
+</context>
 </TS>
