@@ -225,8 +225,8 @@ Pacer *pacer()
 // the focus may move just after a notice: an abort clicked while a tick waits for the file system
 // lets the tick end, and its last step gives the file list the focus. A notice is so told once
 // more after the first focus change in its window that follows it within a few seconds, one that
-// the program made: where the user moved the focus (Tab, a click, an access key) the notice had
-// been said, and is not said twice.
+// the program made in the same step: where the user moved the focus (Tab, a click, an access key)
+// the notice had been said, and is not said twice.
 struct LastNotice
 {
     QPointer<QWidget> window;
@@ -237,6 +237,23 @@ LastNotice lastNotice;
 constexpr int NoticeOutlastsFocusMs = 3000;
 void tellNoticeAgain(QWidget *window);
 void tellOnceActive(QWidget *window);
+void endNoticeAgainWithItsStep();
+
+// Only the handler or tick that told the notice can move the focus from under it: once it has
+// returned (after the wait for the file system it may be in), the notice is not told again. A load's
+// notice is so not told again as the first tick of a run takes the focus.
+void endNoticeAgainWithItsStep()
+{
+    static quint64 told = 0;
+    const quint64 notice = ++told;
+    QWidget *window = lastNotice.window;
+    worker::afterWaits(window, [window, notice] {
+        QTimer::singleShot(0, window, [notice] {
+            if (notice == told)
+                lastNotice.toldAgain = true;
+        });
+    });
+}
 
 // Why the focus last moved: Qt tells it to the widget that takes the focus, just before it tells a
 // screen reader.
@@ -379,6 +396,7 @@ public:
         sendHeldChanges();
         lastNotice = {widget(), {}, false};
         lastNotice.told.start();
+        endNoticeAgainWithItsStep();
         const bool created = !m_notice;
         if (created)
             m_notice = QAccessible::registerAccessibleInterface(new Notice(widget()));

@@ -164,7 +164,8 @@ def report():
         for note in step.notes:
             print('   %s' % note)
         for e in step.once:
-            times = sum(text.count(e) for text in texts)
+            # Utterances, not the lines of Orca's log that a cut-off one took with it.
+            times = sum(1 for text in texts if e in text and ' - EVENT MANAGER: ' not in text)
             if times > 1:
                 print('   SAID %d TIMES: %s' % (times, e))
                 missing.append('%s: %s said %d times' % (step.title, e, times))

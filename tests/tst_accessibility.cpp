@@ -7,6 +7,7 @@
 #include "runtime/accessibility.h"
 #include "runtime/focusmark.h"
 #include "runtime/messagebox.h"
+#include "stall.h"
 #include "watchdog.h"
 
 #include <QAbstractItemView>
@@ -1032,12 +1033,19 @@ private Q_SLOTS:
         tick();
         f.filesNotDeletedLink->setFocus();
         heard.clear();
-        if (how == QLatin1String("click"))
-            testing::click(f.abortButton);
-        else
-            QTest::keyClick(f.windowHandle(), Qt::Key_A, Qt::AltModifier);
-        QVERIFY(!f.clearingTimer->enabled());
-        focusTold(f.fileList); // as the last step of the tick that was waiting does
+        // The abort is taken while a tick waits for the file system; the tick then ends, and its
+        // last step gives the file list the focus.
+        testing::Stall stall([&] {
+            if (how == QLatin1String("click"))
+                testing::click(f.abortButton);
+            else
+                QTest::keyClick(f.windowHandle(), Qt::Key_A, Qt::AltModifier);
+            QVERIFY(!f.clearingTimer->enabled());
+        });
+        f.onTimer();
+        QVERIFY(stall.happened());
+        QCOMPARE(f.focusWidget(), f.fileList);
+        focusToldAsIs(f.fileList); // as Qt tells it where a reader listens
         QTRY_VERIFY(!heard.isEmpty() && heard.last().role == QAccessible::Notification);
         const auto noticesAfterFocus = [&] {
             qsizetype focus = -1;
@@ -1334,10 +1342,18 @@ private Q_SLOTS:
         browse.driveList->hidePopup();
     }
 
-    // A load's notice is said once: told again only after a focus change that the program makes
-    // (a tick's), not after the user's own Tab.
-    void aNoticeIsNotToldAgainAfterTheUsersTab()
+    // A load's notice is said once: it is told again only after a focus change that the step which
+    // told it makes, not after the user's own Tab, nor as the first tick of a run takes the focus.
+    void aLoadsNoticeIsToldOnce_data()
     {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("the user's Tab") << "Tab";
+        QTest::newRow("a run's first tick") << "tick";
+    }
+
+    void aLoadsNoticeIsToldOnce()
+    {
+        QFETCH(QString, then);
         Folder folder;
         folder.files(3);
         MainWindow &f = mainWindow();
@@ -1351,7 +1367,14 @@ private Q_SLOTS:
         };
         const qsizetype told = notices();
         QVERIFY(told >= 1);
-        QTest::keyClick(f.folderBox, Qt::Key_Tab);
+        QCoreApplication::processEvents(); // the load's handler has returned
+        if (then == QLatin1String("Tab")) {
+            QTest::keyClick(f.folderBox, Qt::Key_Tab);
+        } else {
+            f.clearButton->click();
+            f.onTimer();
+            QCOMPARE(f.focusWidget(), f.fileList);
+        }
         focusToldAsIs(f.focusWidget());
         QTest::qWait(20);
         QCOMPARE(notices(), told);
