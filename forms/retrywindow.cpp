@@ -3,12 +3,10 @@
 #include "forms/mainwindow.h"
 #include "forms/windows.h"
 #include "fs/filesystem.h"
-#include "runtime/accessibility.h"
 #include "runtime/messagebox.h"
 #include "runtime/worker.h"
 
 #include <QMap>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -32,12 +30,6 @@ void RetryWindow::onLoad()
     });
     if (retryTimer->enabled())
         windows().desktopRun.started();
-    // Once it is shown: the run starts at once and changes the main window's controls on every
-    // tick, so a screen reader is told that this window opened.
-    QTimer::singleShot(0, this, [this] {
-        if (!discarded())
-            announce(this, windowTitle());
-    });
 }
 
 // "Close" (no trapping); the close box does the same. A run still going ends here, silently.

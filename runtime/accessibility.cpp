@@ -232,8 +232,10 @@ struct LastNotice
     QPointer<QWidget> window;
     QElapsedTimer told;
     bool toldAgain = true;
+    quint64 serial = 0; // which notice, or which time the notice was made due again
 };
 LastNotice lastNotice;
+quint64 lastSerial = 0;
 constexpr int NoticeOutlastsFocusMs = 3000;
 void tellNoticeAgain(QWidget *window);
 void tellOnceActive(QWidget *window);
@@ -244,12 +246,11 @@ void endNoticeAgainWithItsStep();
 // notice is so not told again as the first tick of a run takes the focus.
 void endNoticeAgainWithItsStep()
 {
-    static quint64 told = 0;
-    const quint64 notice = ++told;
+    const quint64 notice = lastNotice.serial;
     QWidget *window = lastNotice.window;
     worker::afterWaits(window, [window, notice] {
         QTimer::singleShot(0, window, [notice] {
-            if (notice == told)
+            if (lastNotice.serial == notice)
                 lastNotice.toldAgain = true;
         });
     });
@@ -394,7 +395,7 @@ public:
         if (!widget()->isVisible())
             tellOnceActive(widget());
         sendHeldChanges();
-        lastNotice = {widget(), {}, false};
+        lastNotice = {widget(), {}, false, ++lastSerial};
         lastNotice.told.start();
         endNoticeAgainWithItsStep();
         const bool created = !m_notice;
@@ -609,8 +610,8 @@ private:
     DriveList *drives() const { return static_cast<DriveList *>(widget()); }
 };
 
-// Shows the window's notice again the first time the window becomes active, after what the
-// activation itself makes a reader say.
+// Tells the window's notice again the first time the window becomes active: after the focus
+// change that the activation makes, which a reader says with the window's title first.
 class NoticeOnceActive : public QObject
 {
 public:
@@ -625,7 +626,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::WindowActivate) {
-            QTimer::singleShot(0, watched, [window = static_cast<QWidget *>(watched)] { tellNoticeAgain(window); });
+            if (lastNotice.window == watched) {
+                lastNotice.toldAgain = false;
+                lastNotice.told.restart();
+                lastNotice.serial = ++lastSerial;
+            }
             watched->removeEventFilter(this);
             deleteLater();
         }

@@ -1381,7 +1381,7 @@ private Q_SLOTS:
     }
 
     // A main window made afresh after a retry run is read once it is active: its notice is said
-    // again then, after what its activation makes a reader say.
+    // again then, after the focus that its activation gives, which a reader says with its title.
     void aFreshMainWindowIsToldOnceActive()
     {
         MainWindow &f = windows->main.touch();
@@ -1390,13 +1390,13 @@ private Q_SLOTS:
         load(empty);
         QCOMPARE(announced(&f), QStringLiteral("Loaded %1: 0 files").arg(empty.text()));
         showActive(f);
-        QTRY_VERIFY(std::any_of(heard.begin(), heard.end(), [](const Heard &h) {
-            return h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification;
-        }));
-        const qsizetype shown = std::count_if(heard.begin(), heard.end(), [](const Heard &h) {
-            return h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification;
-        });
-        QCOMPARE(shown, 2);
+        focusToldAsIs(f.focusWidget());
+        const auto shown = [] {
+            return std::count_if(heard.begin(), heard.end(), [](const Heard &h) {
+                return h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification;
+            });
+        };
+        QTRY_COMPARE(shown(), 2); // as it was told, and after the activation's focus
     }
 
     void theEndBoxDetailsAreReachedWithTab()
