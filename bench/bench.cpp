@@ -22,6 +22,9 @@
 //     and the first 2,000 ticks.
 //   --load: 1,000-file runs under a `stress-ng --cpu` on every core, in turns with the tick ceiling
 //     measured under the same load.
+//   --links: whole runs of a folder of symbolic links (each to a file beside the folder) in turns
+//     with the same runs of plain files, and the processor time of a tick of the file-system layer
+//     alone (the delete, the look and the listing's update) over 20,000 links and over 20,000 files.
 //
 //     bench [--sizes 100,1000,...] [--whole-up-to 10000] [--ticks 200] [--repeats 3]
 //           [--worker-runs 5] [--startup-runs 41] [--platform offscreen|xcb]
@@ -29,11 +32,13 @@
 //     bench --whole [--sizes 1000,10000,50000,200000] [--repeats 3] [--floor-whole-up-to 10000]
 //     bench --million [--sizes 1000000] [--ticks 2000] [--repeats 3]
 //     bench --load [--sizes 1000] [--repeats 5]
+//     bench --links [--sizes 10000,100000] [--repeats 3] [--ticks 2000]
 // --inline makes the worker's requests on the windows' thread throughout, to see what the hand-off
 // between the two threads costs.
 // bench/on-xcb runs it on a private X server with accessibility on.
 #include "app/routing.h"
 #include "forms/mainwindow.h"
+#include "fs/filesystem.h"
 #include "runtime/worker.h"
 
 #include <QAccessible>
@@ -503,7 +508,7 @@ Options parse(int argc, char **argv)
             options.inlineWorker = true;
             continue;
         }
-        if (flag == "--whole" || flag == "--million" || flag == "--load") {
+        if (flag == "--whole" || flag == "--million" || flag == "--load" || flag == "--links") {
             options.mode = QByteArray(argv[i] + 2);
             continue;
         }
@@ -543,11 +548,15 @@ Options parse(int argc, char **argv)
             options.sizes = {1000000};
         else if (options.mode == "load")
             options.sizes = {1000};
+        else if (options.mode == "links")
+            options.sizes = {10000, 100000};
     }
     if (options.mode == "million" && !options.ticksGiven)
         options.ticks = 2000;
-    if (options.mode == "whole" && !options.repeatsGiven)
+    if ((options.mode == "whole" || options.mode == "links") && !options.repeatsGiven)
         options.repeats = 3;
+    if (options.mode == "links" && !options.ticksGiven)
+        options.ticks = 2000;
     return options;
 }
 
@@ -765,6 +774,117 @@ void wholeTable(const Options &options, double ceiling)
                     whole / median(find), median(busy), loadAverage().c_str());
         std::fflush(stdout);
     }
+}
+
+// A fresh folder of n symbolic links named link-000001..., each to a file of its own in `targets`,
+// a folder beside it.
+void makeLinks(const QByteArray &folder, const QByteArray &targets, int count)
+{
+    makeFiles(targets, count, Names::Ascii);
+    for (int i = 1; i <= count; ++i) {
+        const QByteArray number = QByteArray::number(i).rightJustified(6, '0');
+        (void)::symlink((targets + "/file-" + number).constData(), (folder + "/link-" + number).constData());
+    }
+}
+
+// The file-system layer alone, as a tick uses it: the first listed name deleted, the folder looked
+// at again with the names after it, and the listing updated; the processor time per tick.
+double fsTickMs(const QByteArray &folder, int ticks)
+{
+    auto open = fs::OpenFolder::open(folder);
+    if (!open)
+        return -1;
+    const fs::OpenFolder &loaded = open.value();
+    fs::KnownAttributes known;
+    auto read = loaded.readListing(false, known);
+    if (!read)
+        return -1;
+    fs::Listing listing = std::move(read).value();
+    fs::FolderUpdate update;
+    const double start = processorSeconds();
+    int done = 0;
+    for (; done < ticks && !listing.isEmpty(); ++done) {
+        const QByteArray name = listing.name(0).toByteArray();
+        std::vector<QByteArray> next;
+        for (qsizetype row = 1; row < std::min<qsizetype>(listing.size(), 5); ++row)
+            next.push_back(listing.name(row).toByteArray());
+        if (!loaded.deleteFile(name) || !loaded.update(fs::OpenFolder::Look::Changes, false, update, known, next))
+            break;
+        if (!fs::apply(listing, update))
+            break;
+    }
+    return done ? (processorSeconds() - start) / done * 1e3 : -1;
+}
+
+// Whole runs of links in turns with whole runs of files, then the file-system layer's tick.
+void linksTable(const Options &options, double ceiling)
+{
+    std::printf("whole runs from pressing \"Load Folder\" to the run's own end, of a folder of n symbolic links "
+                "(each to a file of its own beside the folder) and of a folder of n plain files, in turns; %d runs "
+                "each up to 10000, 1 above, median; load average %s\n\n",
+                options.repeats, loadAverage().c_str());
+    std::printf("| entries | links whole run (s) | files whole run (s) | links / files | n / ceiling (s) | links "
+                "processor per tick (ms) | files processor per tick (ms) |\n");
+    std::printf("| ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
+    std::fflush(stdout);
+    for (const int n : options.sizes) {
+        std::vector<double> links, files, linksBusy, filesBusy;
+        const int repeats = n > 10000 ? 1 : options.repeats;
+        for (int r = 0; r < repeats; ++r) {
+            {
+                QTemporaryDir dir(runFolderTemplate(mountParent));
+                const QByteArray base = QFile::encodeName(dir.path());
+                QDir(dir.path()).mkdir(QStringLiteral("links"));
+                QDir(dir.path()).mkdir(QStringLiteral("targets"));
+                makeLinks(base + "/links", base + "/targets", n);
+                const Ticks run = programRunIn(QFile::decodeName(base + "/links"), n, 0);
+                if (!run.endedByItself)
+                    std::printf("(%d links: the run did not end by itself)\n", n);
+                links.push_back(run.loadSeconds + run.seconds);
+                linksBusy.push_back(run.busyMs());
+                emptyFolder(base + "/links");
+                emptyFolder(base + "/targets");
+            }
+            {
+                QTemporaryDir dir(runFolderTemplate(mountParent));
+                makeFiles(QFile::encodeName(dir.path()), n, Names::Ascii);
+                const Ticks run = programRunIn(dir.path(), n, 0);
+                files.push_back(run.loadSeconds + run.seconds);
+                filesBusy.push_back(run.busyMs());
+                emptyFolder(QFile::encodeName(dir.path()));
+            }
+        }
+        std::printf("| %d | %.2f | %.2f | %.3f | %.2f | %.3f | %.3f |\n", n, median(links), median(files),
+                    median(links) / median(files), n / ceiling, median(linksBusy), median(filesBusy));
+        std::fflush(stdout);
+    }
+
+    constexpr int entries = 20000;
+    std::printf("\nthe file-system layer alone (delete, look, listing updated), %d ticks from a folder of %d "
+                "entries, processor per tick, in turns, median of %d\n\n",
+                options.ticks, entries, options.repeats);
+    std::printf("| folder | processor per tick (ms) |\n| --- | ---: |\n");
+    std::vector<double> links, files;
+    for (int r = 0; r < options.repeats; ++r) {
+        {
+            QTemporaryDir dir(runFolderTemplate(mountParent));
+            const QByteArray base = QFile::encodeName(dir.path());
+            QDir(dir.path()).mkdir(QStringLiteral("links"));
+            QDir(dir.path()).mkdir(QStringLiteral("targets"));
+            makeLinks(base + "/links", base + "/targets", entries);
+            links.push_back(fsTickMs(base + "/links", options.ticks));
+            emptyFolder(base + "/links");
+            emptyFolder(base + "/targets");
+        }
+        {
+            QTemporaryDir dir(runFolderTemplate(mountParent));
+            makeFiles(QFile::encodeName(dir.path()), entries, Names::Ascii);
+            files.push_back(fsTickMs(QFile::encodeName(dir.path()), options.ticks));
+            emptyFolder(QFile::encodeName(dir.path()));
+        }
+    }
+    std::printf("| %d links | %.4f |\n| %d files | %.4f |\n", entries, median(links), entries, median(files));
+    std::fflush(stdout);
 }
 
 // A locale that sorts by language where the machine has one, else C.UTF-8.
@@ -1024,11 +1144,13 @@ int main(int argc, char **argv)
         return loadTable(options);
     const Ceiling measured = measuredCeiling();
     const double ceiling = measured.ticksPerSecond;
-    if (options.mode == "whole" || options.mode == "million") {
+    if (options.mode == "whole" || options.mode == "million" || options.mode == "links") {
         std::printf("platform %s; tick ceiling %.0f ticks/s (empty 1 ms timer)\n", options.platform.constData(),
                     ceiling);
         if (options.mode == "whole")
             wholeTable(options, ceiling);
+        else if (options.mode == "links")
+            linksTable(options, ceiling);
         else
             millionTable(options, ceiling);
         return 0;

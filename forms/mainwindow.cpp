@@ -60,6 +60,14 @@ Status MainWindow::progressForNewFolder()
     return progressBar->writeProperty(ProgressBar::Maximum, static_cast<float>(fileList->count()));
 }
 
+void MainWindow::showProgressOnDesktop()
+{
+    const Result<float> value = progressBar->readProperty(ProgressBar::Value);
+    const Result<float> maximum = progressBar->readProperty(ProgressBar::Maximum);
+    if (value && maximum)
+        windows().desktopRun.progress(value.value(), maximum.value());
+}
+
 Status MainWindow::advanceProgress()
 {
     // The value rises by one up to the maximum and then stays there: a full bar never ends a run.
@@ -165,10 +173,13 @@ void MainWindow::onLoad()
         });
         return;
     }
+    // Told as any load is: at start-up, and when the window comes back made afresh after a retry
+    // run; a window not shown yet tells it once it is active.
     noTrapping({
         [this] { return fileList->setPath(fs::platform::startFolder()); },
         [this] { return writeCountLine(); },
         [this] { return writePathLine(); },
+        [this] { return announceLoad(); },
     });
 }
 
@@ -178,12 +189,15 @@ void MainWindow::onCloseBox()
     windows().discardAll();
 }
 
-// "Clear Folder" (ignore and continue).
+// "Clear Folder" (ignore and continue): the run starts from what the folder holds now, looked at
+// as the run's first step (an abort meanwhile ends it there); a folder that cannot be looked at is
+// the first tick's to say.
 void MainWindow::onClearClicked()
 {
     ignoreAndContinue({
-        [this] { return writeCountLine(); },
         [this] { return clearingTimer->setEnabled(true); },
+        [this] { return fileList->bringUpToDate(); },
+        [this] { return writeCountLine(); },
     });
     if (clearingTimer->enabled())
         windows().desktopRun.started();
@@ -305,16 +319,15 @@ void MainWindow::onTimer()
     if (discarded())
         return; // closed while the tick waited for the file system: the program is ending
     if (!tick.stopped()) {
-        const Result<float> value = progressBar->readProperty(ProgressBar::Value);
-        const Result<float> maximum = progressBar->readProperty(ProgressBar::Maximum);
-        if (value && maximum)
-            windows().desktopRun.progress(value.value(), maximum.value());
+        showProgressOnDesktop();
         return;
     }
     noTrapping({
         [&] { return explainStop(tick, name); },
         [this] { return clearingTimer->setEnabled(false); },
         [&] { return reportRunEnd(tick, name); },
+        // The one stop that is no matter of the folder's: said in the "Error" box too.
+        [&] { return tick.failure.refusal == Refusal::OutOfMemory ? Status(tick.failure) : done(); },
     });
 }
 

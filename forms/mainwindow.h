@@ -74,6 +74,8 @@ public:
     };
     using Tick = runtime::Stop<TickStep>;
     Tick clearingTick(const QString &currentFile, const QByteArray &name);
+    // After a tick that went on: the task bar entry shows the progress bar's share.
+    void showProgressOnDesktop();
 
     // Loads a folder, as "Load Folder" and the browse window's "OK" do (ignore and continue): a run
     // that is going stops, `listing` puts the folder in the file list, and only once it has done so

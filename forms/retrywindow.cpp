@@ -3,10 +3,12 @@
 #include "forms/mainwindow.h"
 #include "forms/windows.h"
 #include "fs/filesystem.h"
+#include "runtime/accessibility.h"
 #include "runtime/messagebox.h"
 #include "runtime/worker.h"
 
 #include <QMap>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -21,15 +23,23 @@ RetryWindow::RetryWindow(Windows &windows) : Window(windows, windowLook)
     connect(retryTimer, &Timer::enabledChanged, windows.main.touch().fileList, &FileList::setRunning);
 }
 
-// Load (no trapping): starts the retry run, then takes the main window's icon.
+// Load (no trapping): starts the retry run, which goes from what the folder holds now (a folder that
+// cannot be looked at is the first tick's to say), then takes the main window's icon.
 void RetryWindow::onLoad()
 {
     noTrapping({
         [this] { return retryTimer->setEnabled(true); },
         [this] { return setIcon(windows().main->icon()); },
     });
+    ignoreAndContinue({[this] { return windows().main.touch().fileList->bringUpToDate(); }});
     if (retryTimer->enabled())
         windows().desktopRun.started();
+    // Once it is shown: the run starts at once and changes the main window's controls on every
+    // tick, so a screen reader is told that this window opened.
+    QTimer::singleShot(0, this, [this] {
+        if (!discarded())
+            announce(this, windowTitle());
+    });
 }
 
 // "Close" (no trapping); the close box does the same. A run still going ends here, silently.
@@ -55,10 +65,7 @@ void RetryWindow::onTimer()
         return; // closed while the tick waited for the file system: the run ended there, silently
     if (!tick.stopped()) {
         ++m_removed;
-        const Result<float> value = main.progressBar->readProperty(ProgressBar::Value);
-        const Result<float> maximum = main.progressBar->readProperty(ProgressBar::Maximum);
-        if (value && maximum)
-            windows().desktopRun.progress(value.value(), maximum.value());
+        main.showProgressOnDesktop();
         return;
     }
     const bool deleteRefused = tick.step == MainWindow::TickStep::Delete;
@@ -88,8 +95,14 @@ QString RetryWindow::details() const
     if (m_refused.isEmpty())
         return text;
     QMap<QString, QStringList> byReason;
-    for (auto left = m_refused.begin(); left != m_refused.end(); ++left)
-        byReason[left.value().reason()].append(fs::displayName(left.key()));
+    // Only what the list still holds is left: a file refused and since removed is not.
+    const FileList &list = *windows().main.touch().fileList;
+    for (auto left = m_refused.begin(); left != m_refused.end(); ++left) {
+        if (list.listing().find(left.key()) >= 0)
+            byReason[left.value().reason()].append(fs::displayName(left.key()));
+    }
+    if (byReason.isEmpty())
+        return text;
     text += tr("\n\nLeft in the folder:");
     for (auto group = byReason.begin(); group != byReason.end(); ++group) {
         QStringList names = group.value();

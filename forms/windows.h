@@ -7,8 +7,10 @@
 // initialising the member that holds its control (window.h), and its source its handlers. Every
 // window is created with this set and reaches the others through it. Touching a window loads it
 // (creating it from its layout and running its Load handler); showing it loads it and makes it
-// visible; discarding it destroys it with all its state. The program keeps no state outside the
-// windows' controls.
+// visible; discarding it takes it out of the set, and it is destroyed with all its state once no
+// handler of it still waits. A window's state is in its controls, but for what a run keeps of
+// itself (the retry window's files passed over); outside the windows the program keeps only this
+// set's own: the folder given at start-up, and what the desktop is shown of a run.
 //
 // Which handler each control event goes to is the set's Routing: app/routing.cpp supplies it at
 // start-up, and the set routes every window as it creates it; nothing else reacts to events. So

@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <new>
 #include <tuple>
 #include <utility>
 
@@ -131,12 +133,20 @@ template <class Keep, class Sink> Status readFolder(int folderFd, Keep keep, Sin
     }
 }
 
+// One link of a folder, and whether it was a listed file when it was last looked at.
+struct LinkState
+{
+    QByteArray name;
+    bool listed;
+    bool gone = false; // a link no more, found in the look under way
+    bool operator<(const LinkState &other) const { return name < other.name; }
+};
+
 // One whole reading of the open folder into the sink, with the DOS attributes of names already
-// known taken from `known`, and the names of the links among its entries kept in `links` (sorted),
-// where given.
+// known taken from `known`, and the links among its entries kept in `links` (sorted), where given.
 template <class Sink>
 Status readListed(int fd, bool includeHidden, DosSource dos, Sink &sink, KnownAttributes &known,
-                  std::vector<QByteArray> *links)
+                  std::vector<LinkState> *links)
 {
     known.startReading();
     if (links)
@@ -145,7 +155,7 @@ Status readListed(int fd, bool includeHidden, DosSource dos, Sink &sink, KnownAt
         bool link = false;
         const bool listed = isListedFile(dirFd, entry, includeHidden, dos, known, &link);
         if (link && links)
-            links->push_back(entry.name.toByteArray());
+            links->push_back({entry.name.toByteArray(), listed, false});
         return listed;
     };
     if (Status read = readFolder(fd, keep, sink); !read)
@@ -201,6 +211,44 @@ Status whyNotReached(const Status &failed, const QString &operation)
     return error == ENOENT || error == ENOTDIR ? noLongerAtPath(operation) : failed;
 }
 
+// What a look or a listing that could not have the memory it needs says.
+Status outOfMemory()
+{
+    return Status::refuse(op(QT_TRANSLATE_NOOP("fs", "read folder")), Refusal::OutOfMemory);
+}
+
+Result<RowChanges> applyTo(Listing &listing, const FolderUpdate &update);
+
+// The path the kernel gives an open descriptor, or nothing where it cannot be read.
+QByteArray pathOf(int fd)
+{
+    char link[32];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    thread_local std::vector<char> path(2 * PATH_MAX);
+    const ssize_t got = ::readlink(link, path.data(), path.size());
+    return got > 0 && std::size_t(got) < path.size() ? QByteArray(path.data(), got) : QByteArray();
+}
+
+// Whether the entry held by `entryFd`, which stood at `name` in the folder `folderFd` as `judged`
+// says, lost that name to the removal just made. The kernel marks the path of a held entry whose
+// name is removed (by this removal, or by a rename over it) with " (deleted)", while an entry still
+// named keeps its path, at its name or wherever it was moved meanwhile: only then did something
+// else go in its place. Neither its count of links (a hard link made elsewhere meanwhile keeps it
+// up, and on overlayfs a file of the lower layer keeps its count) nor the name alone (another entry
+// may stand there by now) tells this. Where the kernel's paths cannot be read, whether the name
+// still leads to the entry judged.
+bool heldEntryRemoved(int entryFd, int folderFd, const QByteArray &name, const struct stat &judged)
+{
+    const QByteArray entry = pathOf(entryFd), folder = pathOf(folderFd);
+    if (!entry.isEmpty() && !folder.isEmpty())
+        return entry == (folder.endsWith('/') ? folder : folder + '/') + name + " (deleted)";
+    struct stat now
+    {
+    };
+    return ::fstatat(folderFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != judged.st_dev ||
+           now.st_ino != judged.st_ino;
+}
+
 } // namespace
 
 bool isHiddenName(QByteArrayView name)
@@ -223,7 +271,10 @@ struct OpenFolder::Looks
     bool reported = false;      // the kernel reports every change made to the folder
     bool wholeDue = true;       // until a first whole reading, and after a doubt
     bool includeHidden = false; // as the last whole reading was made
-    std::vector<QByteArray> links;
+    // The folder's links, by name: what a link leads to can change without a report, so each is
+    // looked at again in a round that goes on by a few links a look.
+    std::vector<LinkState> links;
+    std::size_t nextLink = 0;
     std::chrono::steady_clock::time_point nextWhole{};
 };
 
@@ -305,12 +356,6 @@ Status OpenFolder::hold()
     return {};
 }
 
-Status OpenFolder::checkStillAtPath() const
-{
-    const auto folder = reach(op(QT_TRANSLATE_NOOP("fs", "read folder")));
-    return folder ? Status{} : folder.status();
-}
-
 Status OpenFolder::checkReadable() const
 {
     const auto folder = reach(op(QT_TRANSLATE_NOOP("fs", "read folder")));
@@ -349,30 +394,6 @@ void FolderNames::clear()
     m_ends.clear();
 }
 
-Result<FolderNames> OpenFolder::readFiles(bool includeHidden) const
-{
-    FolderNames names;
-    KnownAttributes known;
-    if (Status read = readFiles(includeHidden, names, known); !read)
-        return read;
-    return names;
-}
-
-Status OpenFolder::readFiles(bool includeHidden, FolderNames &names, KnownAttributes &known) const
-{
-    names.clear();
-    const auto folder = reach(op(QT_TRANSLATE_NOOP("fs", "read folder")));
-    if (!folder)
-        return folder.status();
-    if (m_root)
-        return {};
-    if (Status read = readListed(folder.value()->get(), includeHidden, m_dos, names, known, nullptr); !read) {
-        names.clear();
-        return read;
-    }
-    return {};
-}
-
 Result<Listing> OpenFolder::readListing(bool includeHidden, KnownAttributes &known) const
 {
     const auto folder = reach(op("read folder"));
@@ -381,13 +402,15 @@ Result<Listing> OpenFolder::readListing(bool includeHidden, KnownAttributes &kno
     Listing listing;
     if (m_root)
         return listing;
-    {
+    try {
         Listing::Reading reading(listing);
         if (Status read = readListed(folder.value()->get(), includeHidden, m_dos, reading, known, &m_looks->links);
             !read)
             return read;
         if (auto finished = reading.finish(); !finished)
             return finished.status();
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
     }
     m_looks->wholeDue = false;
     m_looks->includeHidden = includeHidden;
@@ -403,14 +426,33 @@ void FolderUpdate::clear()
 
 bool OpenFolder::changesKnown() const
 {
-    return m_looks && m_looks->reported && m_looks->watch && !m_looks->wholeDue;
+    return m_looks && m_looks->reported && m_looks->watch && !m_looks->wholeDue && m_looks->links.empty();
 }
 
-Status OpenFolder::update(Look look, bool includeHidden, FolderUpdate &update, KnownAttributes &known) const
+// Whether this look must read the folder whole: where it is asked for, before the first reading and
+// after a doubt, with the hidden files switched, where a report leaves doubt (taking the reports
+// drains them, so they are taken here alone, into `reported`), where no watch brings the reports of
+// a folder whose changes the kernel would report, and where changes can be made behind the
+// kernel's back: for a fresh look, or else once the pace allows.
+bool OpenFolder::readsWhole(Look look, bool includeHidden, std::vector<QByteArray> &reported,
+                            std::chrono::steady_clock::time_point now) const
+{
+    Looks &looks = *m_looks;
+    if (look == Look::Whole || looks.wholeDue || looks.includeHidden != includeHidden)
+        return true;
+    if (looks.watch && !looks.watch->take(reported))
+        return true;
+    if (looks.reported)
+        return !looks.watch;
+    return look == Look::Fresh || now >= looks.nextWhole;
+}
+
+Status OpenFolder::update(Look look, bool includeHidden, FolderUpdate &update, KnownAttributes &known,
+                          const std::vector<QByteArray> &next) const
 {
     using Clock = std::chrono::steady_clock;
     update.clear();
-    const auto folder = reach(op("read folder"));
+    const auto folder = reach(op(QT_TRANSLATE_NOOP("fs", "read folder")));
     if (!folder)
         return folder.status();
     if (m_root) {
@@ -418,48 +460,99 @@ Status OpenFolder::update(Look look, bool includeHidden, FolderUpdate &update, K
         return {};
     }
     const int fd = folder.value()->get();
-    Looks *const held = m_looks.get();
+    Looks &looks = *m_looks;
     const Clock::time_point began = Clock::now();
-    std::vector<QByteArray> names;
-    bool whole = look == Look::Whole || !held || held->wholeDue || held->includeHidden != includeHidden;
-    if (!whole && held->watch)
-        whole = !held->watch->take(names); // drained either way
-    else if (!whole)
-        whole = held->reported; // no watch could be had: only a reading tells
-    if (!whole && !held->reported)
-        whole = began >= held->nextWhole;
-    if (whole) {
-        update.whole = true;
-        if (Status read = readListed(fd, includeHidden, m_dos, update.names, known, held ? &held->links : nullptr);
-            !read) {
-            update.clear();
-            return read;
-        }
-        if (held) {
-            held->wholeDue = false;
-            held->includeHidden = includeHidden;
+    std::vector<QByteArray> reported;
+    try {
+        if (readsWhole(look, includeHidden, reported, began)) {
+            update.whole = true;
+            if (Status read = readListed(fd, includeHidden, m_dos, update.names, known, &looks.links); !read) {
+                update.clear();
+                return read;
+            }
+            looks.wholeDue = false;
+            looks.includeHidden = includeHidden;
             const Clock::time_point ended = Clock::now();
-            held->nextWhole = ended + 9 * (ended - began);
+            looks.nextWhole = ended + 9 * (ended - began);
+            return {};
         }
-        return {};
-    }
-    // What a link leads to can change without a report: every link is looked at again.
-    std::vector<QByteArray> links;
-    links.swap(held->links);
-    std::vector<QByteArray> looked;
-    looked.reserve(names.size() + links.size());
-    std::set_union(names.begin(), names.end(), links.begin(), links.end(), std::back_inserter(looked));
-    for (const QByteArray &name : looked) {
-        bool link = false;
-        update.names.add(name);
-        update.listed.push_back(isListedNow(fd, name, includeHidden, m_dos, known, link));
-        if (link)
-            held->links.push_back(name);
+        lookAgain(fd, look, includeHidden, reported, next, update, known);
+    } catch (const std::bad_alloc &) {
+        update.clear();
+        looks.wholeDue = true; // what was taken from the watch is lost with the look
+        return outOfMemory();
     }
     return {};
 }
 
+// The names reported, each looked at afresh; then links, whose targets can change without a
+// report: those a run deletes next (`next`) at every look, every link for a fresh look, and
+// otherwise a few more of the round over all of them. A link goes into the update only where it
+// is listed otherwise than before, so that a look costs what changed.
+void OpenFolder::lookAgain(int fd, Look look, bool includeHidden, const std::vector<QByteArray> &reported,
+                           const std::vector<QByteArray> &next, FolderUpdate &update, KnownAttributes &known) const
+{
+    constexpr std::size_t LinksPerLook = 16;
+    std::vector<LinkState> &links = m_looks->links;
+    const auto placeOf = [&links](const QByteArray &name) {
+        return std::lower_bound(links.begin(), links.end(), LinkState{name, false, false});
+    };
+    for (const QByteArray &name : reported) {
+        bool link = false;
+        const bool listed = isListedNow(fd, name, includeHidden, m_dos, known, link);
+        update.names.add(name);
+        update.listed.push_back(listed);
+        const auto at = placeOf(name);
+        const bool wasLink = at != links.end() && at->name == name;
+        if (link && wasLink)
+            at->listed = listed;
+        else if (link)
+            links.insert(at, {name, listed, false});
+        else if (wasLink)
+            links.erase(at);
+    }
+    bool gone = false; // a link that is a link no more, where changes are not reported
+    const auto lookAt = [&](LinkState &state) {
+        if (std::binary_search(reported.begin(), reported.end(), state.name))
+            return;
+        bool link = false;
+        const bool listed = isListedNow(fd, state.name, includeHidden, m_dos, known, link);
+        if (listed != state.listed) {
+            update.names.add(state.name);
+            update.listed.push_back(listed);
+            state.listed = listed;
+        }
+        if (!link)
+            gone = state.gone = true;
+    };
+    for (const QByteArray &name : next) {
+        if (const auto at = placeOf(name); at != links.end() && at->name == name)
+            lookAt(*at);
+    }
+    const std::size_t round = look == Look::Fresh ? links.size() : std::min(LinksPerLook, links.size());
+    for (std::size_t i = 0; i < round; ++i) {
+        std::size_t &at = m_looks->nextLink;
+        at = at < links.size() ? at : 0;
+        if (!links[at].gone)
+            lookAt(links[at]);
+        ++at;
+    }
+    if (gone)
+        std::erase_if(links, [](const LinkState &state) { return state.gone; });
+}
+
 Result<RowChanges> apply(Listing &listing, const FolderUpdate &update)
+{
+    try {
+        return applyTo(listing, update);
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
+}
+
+namespace {
+
+Result<RowChanges> applyTo(Listing &listing, const FolderUpdate &update)
 {
     if (update.whole)
         return relist(listing, update.names);
@@ -492,28 +585,14 @@ Result<RowChanges> apply(Listing &listing, const FolderUpdate &update)
     return changes;
 }
 
+} // namespace
+
 Result<RowChanges> relist(Listing &listing, const FolderNames &names)
 {
     Listing::Reading reading(listing);
     for (qsizetype i = 0; i < names.size(); ++i)
         reading.add(names.at(i));
     return reading.finish();
-}
-
-Result<RowChanges> OpenFolder::reread(Listing &listing, bool includeHidden) const
-{
-    auto names = readFiles(includeHidden);
-    if (!names)
-        return names.status();
-    return relist(listing, names.value());
-}
-
-Result<std::vector<Entry>> OpenFolder::listFiles(bool includeHidden) const
-{
-    Listing listing;
-    if (auto read = reread(listing, includeHidden); !read)
-        return read.status();
-    return entriesOf(listing);
 }
 
 namespace {
@@ -579,7 +658,7 @@ Status OpenFolder::deleteFile(const QByteArray &name) const
     // Look at the entry again just before removing it, relative to the open folder and without
     // following a link: it may have changed since the folder was listed. The entry looked at is
     // held by itself (not opened for reading: a FIFO or a device is never opened) until it is gone,
-    // so that afterwards its own count of links tells whether it was this entry that went.
+    // so that afterwards the kernel tells whether it was this entry that went.
     const Descriptor entry(::openat(fd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!entry.isOpen())
         return errno == ENOENT ? Status{} : Status::fromErrno(operation, errno);
@@ -587,7 +666,7 @@ Status OpenFolder::deleteFile(const QByteArray &name) const
     {
     };
     if (::statx(entry.get(), "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT,
-                STATX_TYPE | STATX_MODE | STATX_UID | STATX_INO | STATX_NLINK, &stx) != 0)
+                STATX_TYPE | STATX_MODE | STATX_UID | STATX_INO, &stx) != 0)
         return Status::fromErrno(operation, errno);
     const bool link = S_ISLNK(stx.stx_mode);
     if (S_ISDIR(stx.stx_mode))
@@ -651,12 +730,9 @@ Status OpenFolder::deleteFile(const QByteArray &name) const
             return Status::refuse(operation, Refusal::OwnersOnlyFolder);
         return Status::fromErrno(operation, error);
     }
-    // Something else put in its place between that look and the delete went instead: the entry
-    // judged has all its links still.
-    struct stat after
-    {
-    };
-    if (::fstat(entry.get(), &after) == 0 && after.st_nlink >= stx.stx_nlink)
+    // Something else put in its place between that look and the delete went instead where the entry
+    // judged is still there, at its name or wherever it was moved.
+    if (!heldEntryRemoved(entry.get(), fd, name, now))
         return Status::refuse(operation, Refusal::ReplacedAtDelete);
     return {};
 }
@@ -695,13 +771,18 @@ Status OpenFolder::remove() const
         return Status::fromErrno(operation, EINVAL);
 
     // The folder is removed by its name in the folder that holds it, once that name is seen to be
-    // this very folder; a link standing at the path is not followed (nor removed). The folder is
-    // held by itself while it is removed, so that afterwards its own count of links tells whether
-    // it was this folder that went.
+    // this very folder, as the last look before the removal, which the system can only make by
+    // name; a link standing at the path is not followed (nor removed). The folder is held by itself
+    // while it is removed, so that afterwards the kernel tells whether it was this folder that went.
     const auto holder = reachFolder(parent, operation);
     if (!holder)
         return whyNotReached(holder.status(), operation);
     const int holderFd = holder.value().folder.get();
+    struct stat above
+    {
+    };
+    if (::fstat(holderFd, &above) == 0 && above.st_dev != m_device)
+        return Status::refuse(operation, Refusal::MountPoint);
     const Descriptor self(::openat(holderFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat st
     {
@@ -710,17 +791,6 @@ Status OpenFolder::remove() const
         return errno == ENOENT ? noLongerAtPath(operation) : Status::fromErrno(operation, errno);
     if (S_ISLNK(st.st_mode))
         return Status::fromErrno(operation, ENOTDIR);
-    if (!sameFolder(st, m_device, m_inode))
-        return noLongerAtPath(operation);
-    struct stat above
-    {
-    };
-    if (::fstat(holderFd, &above) == 0 && above.st_dev != m_device)
-        return Status::refuse(operation, Refusal::MountPoint);
-    // The name once more, as the last step before the removal, which the system can only make by
-    // name.
-    if (::fstatat(holderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? noLongerAtPath(operation) : Status::fromErrno(operation, errno);
     if (!sameFolder(st, m_device, m_inode))
         return noLongerAtPath(operation);
     if (::unlinkat(holderFd, name.constData(), AT_REMOVEDIR) != 0) {
@@ -732,21 +802,11 @@ Status OpenFolder::remove() const
         }
         return Status::fromErrno(operation, error);
     }
-    // Another (empty) folder put at the name between that look and the removal went instead.
-    struct stat after
-    {
-    };
-    if (::fstat(self.get(), &after) == 0 && after.st_nlink > 0)
+    // Another (empty) folder put at the name between that look and the removal went instead where
+    // this folder is still there.
+    if (!heldEntryRemoved(self.get(), holderFd, name, st))
         return Status::refuse(operation, Refusal::ReplacedAtRemoval);
     return {};
-}
-
-Result<std::vector<Entry>> listFiles(const QByteArray &folder, bool includeHidden)
-{
-    auto open = OpenFolder::open(folder);
-    if (!open)
-        return open.status();
-    return open.value().listFiles(includeHidden);
 }
 
 Result<std::vector<Entry>> listSubfolders(const QByteArray &folder)
@@ -758,14 +818,18 @@ Result<std::vector<Entry>> listSubfolders(const QByteArray &folder)
     const auto fd = openForReading(reached.value(), operation);
     if (!fd)
         return fd.status();
-    Listing listing;
-    Listing::Reading reading(listing);
-    const auto keep = [](int dirFd, const DirEntry &entry) { return kindOf(dirFd, entry) == Kind::Folder; };
-    if (Status read = readFolder(fd.value().get(), keep, reading); !read)
-        return read;
-    if (auto done = reading.finish(); !done)
-        return done.status();
-    return entriesOf(listing);
+    try {
+        Listing listing;
+        Listing::Reading reading(listing);
+        const auto keep = [](int dirFd, const DirEntry &entry) { return kindOf(dirFd, entry) == Kind::Folder; };
+        if (Status read = readFolder(fd.value().get(), keep, reading); !read)
+            return read;
+        if (auto done = reading.finish(); !done)
+            return done.status();
+        return entriesOf(listing);
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
 }
 
 Result<QByteArray> realFolderPath(const QByteArray &path)

@@ -10,6 +10,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -93,7 +94,6 @@ public:
     bool isLoaded() const { return m_loaded; }
     // Where the folder really is, resolved through every link on the way.
     const QByteArray &path() const { return m_path; }
-    bool isRoot() const { return m_root; }
     // The folder's file system is of the FAT, exFAT or NTFS family, but its driver does not show
     // the DOS attributes: its hidden, system and read-only files read as plain files.
     bool dosAttributesUnshown() const { return m_dosUnshown; }
@@ -103,41 +103,35 @@ public:
     void release() { m_held.reset(); }
     bool isHeld() const { return m_held != nullptr; }
 
-    // Fails unless the path still leads to this folder.
-    Status checkStillAtPath() const;
     // Fails unless the folder is still at its path and may still be read.
     Status checkReadable() const;
 
-    // The files, sorted: regular files and links that do not lead to a folder; hidden ones only
-    // when asked for; never folders, FIFOs, sockets or devices.
-    Result<std::vector<Entry>> listFiles(bool includeHidden) const;
-    // The same files read afresh, unsorted: the file system's part of a reading, which touches no
-    // listing and so may be done away from the windows.
-    Result<FolderNames> readFiles(bool includeHidden) const;
-    // The same into a buffer kept across readings, with the DOS attributes of names already known
-    // taken from `known` rather than read again.
-    Status readFiles(bool includeHidden, FolderNames &names, KnownAttributes &known) const;
-    // The same files read afresh into a listing (readFiles, then relist).
-    Result<RowChanges> reread(Listing &listing, bool includeHidden) const;
-    // The same files read into a new listing, all at once, keeping the DOS attributes read.
+    // The files read into a new listing, all at once, keeping the DOS attributes read: regular
+    // files and links that do not lead to a folder, sorted; hidden ones only when asked for; never
+    // folders, FIFOs, sockets or devices.
     Result<Listing> readListing(bool includeHidden, KnownAttributes &known) const;
 
     // What the folder holds now, for a listing that holds what the last look found (readListing is
     // the first). The folder is watched from its opening (FolderWatch). Where the kernel reports
     // every change to it (changesAreReported) it is not read: only the names reported since are
-    // looked at again, and every link, since what a link leads to can change without a report.
-    // Where a report leaves doubt, where no watch could be had, and with Look::Whole, the folder
-    // is read whole. Where changes can be made behind the kernel's back it is read whole no more
-    // often than keeps the readings to about a tenth of the time since; in between, only what
-    // was reported is looked at.
+    // looked at again, and links, since what a link leads to can change without a report: the
+    // links among `next` (the names a run deletes next) at every look, every link for Look::Fresh,
+    // and otherwise a few more of a round over all of them; a link goes into the update only where
+    // it is listed otherwise than before. Where a report leaves doubt, where no watch could be had,
+    // and with Look::Whole, the folder is read whole. Where changes can be made behind the
+    // kernel's back it is read whole for Look::Fresh, and otherwise no more often than keeps the
+    // readings to about a tenth of the time since; in between, only what was reported is looked at.
+    // Fresh gives what a fresh reading would give.
     enum class Look
     {
         Whole,
+        Fresh,
         Changes
     };
-    Status update(Look look, bool includeHidden, FolderUpdate &update, KnownAttributes &known) const;
-    // Every change to it is reported: a listing kept from its updates is what a reading would give.
-    // Otherwise a run reads it whole before it ends on an empty list.
+    Status update(Look look, bool includeHidden, FolderUpdate &update, KnownAttributes &known,
+                  const std::vector<QByteArray> &next = {}) const;
+    // Every change to it is reported and it holds no link: a listing kept from its updates is what a
+    // reading would give. Otherwise a run reads it whole before it ends on an empty list.
     bool changesKnown() const;
 
     // Removes one listed file outright. The name is taken literally, no link is followed, and a
@@ -160,8 +154,10 @@ private:
     // path; either only once the path is seen to lead to this very folder.
     Result<std::shared_ptr<const Descriptor>> reach(const QString &operation) const;
     bool isThisFolder(int fd) const;
-    Status readWhole(int fd, bool includeHidden, FolderNames &names, KnownAttributes &known,
-                     std::vector<QByteArray> *links) const;
+    bool readsWhole(Look look, bool includeHidden, std::vector<QByteArray> &reported,
+                    std::chrono::steady_clock::time_point now) const;
+    void lookAgain(int fd, Look look, bool includeHidden, const std::vector<QByteArray> &reported,
+                   const std::vector<QByteArray> &next, FolderUpdate &update, KnownAttributes &known) const;
 
     QByteArray m_path;
     dev_t m_device = 0;
@@ -174,9 +170,6 @@ private:
     // Touched by requests on the worker alone.
     std::shared_ptr<Looks> m_looks;
 };
-
-// Opens a folder and lists it once.
-Result<std::vector<Entry>> listFiles(const QByteArray &folder, bool includeHidden);
 
 // The subfolders of a folder, sorted, links to folders included.
 Result<std::vector<Entry>> listSubfolders(const QByteArray &folder);

@@ -66,6 +66,8 @@ QString words(Refusal refusal)
         return QCoreApplication::translate("fs::Failure",
                                            "another folder took its place at the moment of its removal and was "
                                            "removed instead; this folder is still there");
+    case Refusal::OutOfMemory:
+        return QCoreApplication::translate("fs::Failure", "not enough memory to list this folder");
     }
     return {};
 }

@@ -36,6 +36,7 @@ enum class Refusal
     ChangedBeforeDelete,
     ReplacedAtDelete,
     ReplacedAtRemoval,
+    OutOfMemory,
 };
 
 // Why one operation failed: what was attempted and why, as a refusal of our own, an errno value,

@@ -290,7 +290,29 @@ Status FileList::setShowHidden(bool on)
 
 Status FileList::refresh()
 {
-    return reread(fs::OpenFolder::Look::Changes, m_showHidden);
+    if (Status read = reread(fs::OpenFolder::Look::Changes, m_showHidden); !read)
+        return read;
+    // The entry that takes the deleted one's place is the next to go: were it a link not looked at
+    // with the delete (the names after it all gone at once), it is looked at now.
+    const std::optional<QByteArray> deleted = std::exchange(m_deleted, std::nullopt);
+    if (!deleted || m_update.whole)
+        return {};
+    const std::vector<QByteArray> next = namesFrom(m_listing.placeOf(*deleted));
+    if (next.empty() || m_update.names.contains(next.front()) ||
+        std::find(m_next.begin(), m_next.end(), next.front()) != m_next.end())
+        return {};
+    if (Status looked = inFolder([&](const fs::OpenFolder &folder) {
+            return folder.update(fs::OpenFolder::Look::Changes, m_showHidden, m_update, m_known, next);
+        });
+        !looked)
+        return looked;
+    return takeLook(m_showHidden);
+}
+
+Status FileList::bringUpToDate()
+{
+    m_lookedAfterDelete.reset();
+    return reread(fs::OpenFolder::Look::Fresh, m_showHidden);
 }
 
 Status FileList::reread(fs::OpenFolder::Look look, bool showHidden)
@@ -304,6 +326,12 @@ Status FileList::reread(fs::OpenFolder::Look look, bool showHidden)
                               });
         !looked)
         return looked;
+    return takeLook(showHidden);
+}
+
+// The last look taken into the list.
+Status FileList::takeLook(bool showHidden)
+{
     const Anchors kept = anchors();
     auto changes = fs::apply(m_listing, m_update);
     if (!changes)
@@ -312,25 +340,43 @@ Status FileList::reread(fs::OpenFolder::Look look, bool showHidden)
     // Where changes can be made behind the kernel's back, an empty list is only believed once a
     // whole reading finds the folder empty: the run would end on it.
     if (m_listing.isEmpty() && !m_update.whole && !m_folder.changesKnown())
-        return reread(Look::Whole, showHidden);
+        return reread(fs::OpenFolder::Look::Whole, showHidden);
     if (m_update.whole && m_folder.changesKnown())
         m_update = {}; // the next looks bring a few names, not a whole folder's
     return {};
 }
 
-// One request a tick: the delete and, once it succeeded, the look that shows it.
+// The names from a row on that a run deletes next, looked at with every delete.
+std::vector<QByteArray> FileList::namesFrom(qsizetype row) const
+{
+    constexpr qsizetype Next = 4;
+    std::vector<QByteArray> names;
+    for (qsizetype at = row; at < m_listing.size() && at < row + Next; ++at)
+        names.push_back(m_listing.name(at).toByteArray());
+    return names;
+}
+
+// One request a tick: the delete and the look that shows it. A delete refused leaves the list what
+// a fresh reading would give, shown at once: the run stops there, or passes over the file.
 Status FileList::deleteFile(const QByteArray &name)
 {
+    using Look = fs::OpenFolder::Look;
     m_lookedAfterDelete.reset();
+    m_deleted.reset();
+    const qsizetype row = m_listing.find(name);
+    m_next = row < 0 ? std::vector<QByteArray>{} : namesFrom(row + 1);
     Status looked;
     Status deleted = inFolder([&](const fs::OpenFolder &folder) {
         Status status = folder.deleteFile(name);
-        if (status)
-            looked = folder.update(fs::OpenFolder::Look::Changes, m_showHidden, m_update, m_known);
+        if (status || !name.isEmpty())
+            looked = folder.update(status ? Look::Changes : Look::Fresh, m_showHidden, m_update, m_known, m_next);
         return status;
     });
-    if (!deleted)
+    if (!deleted) {
+        if (!name.isEmpty() && looked)
+            (void)takeLook(m_showHidden); // the refusal is what the step says
         return deleted;
+    }
     // Gone either way: a reading is expected to lack it, and shows whether it does; a look at what
     // changed takes it out whether or not a report named it.
     if (m_update.whole)
@@ -340,6 +386,7 @@ Status FileList::deleteFile(const QByteArray &name)
         m_update.listed.push_back(false);
     }
     m_lookedAfterDelete = std::move(looked);
+    m_deleted = name;
     return deleted;
 }
 

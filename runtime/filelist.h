@@ -18,9 +18,10 @@ namespace runtime {
 // files are listed only while the hidden-file setting is on, files that are neither regular files
 // nor links never.
 //
-// The view draws only the rows in sight and keeps no per-row layout, so a reading of a large
-// folder costs the view nothing beyond the rows that changed. Every reading says which rows it
-// removed and inserted, run by run, for whatever follows the rows beside the view.
+// The view draws only the rows in sight and keeps the laid-out text of those rows alone, so a
+// reading of a large folder costs the view nothing beyond the rows in sight that changed. Every
+// reading says which rows it removed and inserted, run by run, for whatever follows the rows beside
+// the view.
 class FileList : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -35,8 +36,9 @@ public:
     const fs::OpenFolder &folder() const { return m_folder; }
 
     // One listed file deleted from the loaded folder, and the loaded folder itself removed. A
-    // delete that succeeds looks at the folder again in the same request to the file system: the
-    // refresh that follows it takes that look instead of making its own.
+    // delete that succeeds looks at the folder again in the same request to the file system, the
+    // links among the files after it too: the refresh that follows it takes that look instead of
+    // making its own. A delete refused makes the list what a fresh reading would give, at once.
     Status deleteFile(const QByteArray &name);
     Status removeFolder();
 
@@ -44,9 +46,12 @@ public:
     bool showHidden() const { return m_showHidden; }
 
     // The list made true to the folder again. During a run that is what the kernel reported since
-    // the last tick, where it reports every change (fs::OpenFolder::update); a run never ends on an
-    // empty list that a whole reading has not seen empty.
+    // the last tick, where it reports every change (fs::OpenFolder::update), and the links that
+    // are deleted next; a run never ends on an empty list that a whole reading has not seen empty.
     Status refresh();
+    // The list made what a fresh reading of the folder would give, as a run starts: a folder left
+    // idle may have changed in ways that no report tells (a link's target).
+    Status bringUpToDate();
     Status focus();
 
     // A run's timer switched on or off. While a run goes on the folder is held open: the run's
@@ -55,14 +60,16 @@ public:
     void setRunning(bool running);
     bool running() const { return m_runs > 0; }
 
-    // The true number of entries: a folder of more than 32,767 files does not wrap.
+    // The number of rows listed, a file the run has just deleted among them until the look that
+    // follows its delete takes it out.
     int count() const;
     // Entry i's exact name, or an empty name past the last entry.
     QByteArray entry(int index) const;
     QString entryText(int index) const;
 
     const fs::Listing &listing() const { return m_listing; }
-    // The highlighted row, or -1; the user moves it, nothing uses it.
+    // The highlighted row, or -1: the user moves it; a reading keeps it on its entry, and a screen
+    // reader is told it as the focused item. No run or delete acts on it.
     int currentRow() const { return m_current; }
     int topRow() const;
     int rowHeight() const;
@@ -95,6 +102,8 @@ private:
     };
     Anchors anchors() const;
     Status reread(fs::OpenFolder::Look look, bool showHidden);
+    Status takeLook(bool showHidden);
+    std::vector<QByteArray> namesFrom(qsizetype row) const;
     void display(const fs::RowChanges &changes, const Anchors &anchors);
     void notify(const fs::RowChanges &changes);
     void updateScrollRange();
@@ -104,11 +113,15 @@ private:
     void releaseAfterRun();
 
     fs::Listing m_listing;
-    // Touched only by requests on the worker: what the last look at the folder found (its buffer
-    // kept from one look to the next), and the DOS attributes already known for the loaded folder.
+    // What the last look at the folder found (its buffer kept from one look to the next), and the
+    // DOS attributes already known for the loaded folder. A request on the worker fills them;
+    // between requests, never while one is out, the windows' thread applies the update to the list,
+    // adds to it the name of a file just deleted, and starts both afresh for another folder.
     fs::FolderUpdate m_update;
     fs::KnownAttributes m_known;
     std::optional<Status> m_lookedAfterDelete; // the look made with the last delete, not yet shown
+    std::optional<QByteArray> m_deleted;       // the last delete's name, until its look is shown
+    std::vector<QByteArray> m_next;            // the names looked at with the last delete
     // The rows last drawn, each name's text elided and laid out once: a tick moves the rows up by
     // one, and only the row that comes into sight is laid out anew.
     struct ShownRow

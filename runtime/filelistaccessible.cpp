@@ -57,7 +57,7 @@ public:
         const bool current = row() == m_list->currentRow();
         state.selected = current;
         state.focused = current && m_list->hasFocus();
-        const int top = m_list->topRow(), rows = std::max(1, m_list->viewport()->height() / m_list->rowHeight());
+        const int top = m_list->topRow(), rows = m_list->rowsInSight();
         state.offscreen = row() < top || row() >= top + rows || !m_list->isVisible();
         return state;
     }

@@ -53,8 +53,10 @@ public:
 
     Status show();
     Status hide();
-    // Destroys the window with its controls and their state; its timers stop at once. The next
-    // touch creates it afresh from its layout.
+    // Takes the window out of the set: at once its timers stop, it is hidden and disabled, and none
+    // of its handlers starts again; the window itself, with its controls and their state, is
+    // deleted once no handler waits in a message box or for the file system (one of its own may
+    // be on the stack). The next touch creates it afresh from its layout.
     Status discard();
 
 protected:

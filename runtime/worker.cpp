@@ -97,6 +97,18 @@ bool isTyping(const QObject *receiver, const QEvent *event)
     }
 }
 
+// A control marked to be taken while waiting, or in one that is, or in a message box.
+bool isTaken(const QWidget *widget)
+{
+    if (qobject_cast<const QDialog *>(widget->window()))
+        return true;
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->property(TakenWhileWaiting).toBool())
+            return true;
+    }
+    return false;
+}
+
 bool passes(const QObject *receiver, const QEvent *event)
 {
     if (!isUserInput(event) || isEscape(event) || isTyping(receiver, event))
@@ -105,7 +117,7 @@ bool passes(const QObject *receiver, const QEvent *event)
     if (receiver->isWindowType())
         return true;
     const auto *widget = qobject_cast<const QWidget *>(receiver);
-    return widget && takenWhileWaiting(widget);
+    return widget && isTaken(widget);
 }
 
 // While it lives, nothing acts that the user did not see act (see worker.h).
@@ -138,8 +150,12 @@ protected:
 // microseconds, and a wake-up costs about as much.
 constexpr auto BlockAtMost = 16ms;
 constexpr int BusyPointerAfterMs = 250;
-// What the nested loop ends with when the worker answered; anything else is the program's end.
+// What the nested loop ends with when the worker answered: a value that no exit status takes (those
+// are 0 to 255), as the program's end ends the loop with the program's exit status instead. A loop
+// that could not even start, the program being on its way out already, gives LoopNotStarted; the
+// program then ends with success.
 constexpr int Answered = 0x51d0;
+constexpr int LoopNotStarted = -1; // QEventLoop::exec()'s own
 
 struct Request
 {
@@ -209,13 +225,12 @@ void endWaiting()
     }
 }
 
-// The program was told to end while the request is still in flight: it ends here, leaving the
-// request to the kernel. -1 says that the loop could not even start, the program being on its way
-// out already.
-[[noreturn]] void endProgramNow(int code)
+// The program was told to end while the request is still in flight: it ends here, with the status
+// it was to end with, leaving the request to the kernel.
+[[noreturn]] void endProgramNow(int loopEnded)
 {
     std::fflush(nullptr);
-    std::_Exit(code < 0 ? EXIT_SUCCESS : code);
+    std::_Exit(loopEnded == LoopNotStarted ? EXIT_SUCCESS : loopEnded);
 }
 
 // Runs the nested loop until the worker answers or the program ends; gives what the loop ended with.
@@ -317,13 +332,7 @@ void takeWhileWaiting(QWidget *control)
 
 bool takenWhileWaiting(const QWidget *control)
 {
-    if (qobject_cast<const QDialog *>(control->window()))
-        return true;
-    for (const QWidget *widget = control; widget; widget = widget->parentWidget()) {
-        if (widget->property(worker::TakenWhileWaiting).toBool())
-            return true;
-    }
-    return false;
+    return worker::isTaken(control);
 }
 
 } // namespace runtime

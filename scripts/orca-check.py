@@ -442,7 +442,8 @@ def main():
         key('Return', delay=1)
         focus(app, "My Files Aren't Being Deleted", 'Remove Other Files From Folder')
         step = Step('The retry run and its end box')
-        step.once = ['Working... Please Wait!']
+        # The title, which the window's activation says too, where Orca gets to it before the box.
+        step.once = ['notification Working... Please Wait!']
         key('space')
         step.check(['Working... Please Wait!', 'All Removable Files Have Been Removed'])
         step = Step('The end box\'s details, by Tab: "Show Details..." hands them the focus')

@@ -24,12 +24,13 @@ public:
     {
     }
 
-    // Files get one byte: ntfs-3g takes an empty file with the system attribute for a FIFO.
+    // Files get a few bytes: ntfs-3g takes a file with the system attribute for a special file of
+    // Interix's where it has none (a FIFO) or one (a socket, which it then cannot even stat).
     void file(const QByteArray &name) const
     {
         QFile file(QString::fromLocal8Bit(at(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write("x"), 1);
+        QCOMPARE(file.write("a file\n"), 7);
     }
     // Sets the attribute word the way a user would, as ntfs-3g documents it.
     bool setAttributes(const QByteArray &name, quint32 word) const

@@ -14,11 +14,12 @@
 
 namespace testing {
 
-// While it lives, the worker's next request is held, and `during` runs on the user-interface thread
-// in the wait of the handler that sent the request: there the test acts as the user would while the
-// file system hangs. The request goes on once `during` returns, or, with Ends::Never, not at all
-// (the program is to end meanwhile). With Ends::ByTheFileSystem the request is not held here: it
-// goes on at once to a file system that hangs of itself, such as a paused mount.
+// While it lives, the worker's next request is held (or the `nth` from now, counting from 1), and
+// `during` runs on the user-interface thread in the wait of the handler that sent the request:
+// there the test acts as the user would while the file system hangs. The request goes on once
+// `during` returns, or, with Ends::Never, not at all (the program is to end meanwhile). With
+// Ends::ByTheFileSystem the request is not held here: it goes on at once to a file system that
+// hangs of itself, such as a paused mount.
 class Stall : public QObject
 {
 public:
@@ -29,11 +30,12 @@ public:
         ByTheFileSystem,
     };
 
-    explicit Stall(std::function<void()> during, Ends ends = Ends::AfterDuring)
+    explicit Stall(std::function<void()> during, Ends ends = Ends::AfterDuring, int nth = 1)
         : m_during(std::move(during)), m_ends(ends), m_state(std::make_shared<State>())
     {
         m_state->context = this;
         m_state->holds = ends != Ends::ByTheFileSystem;
+        m_state->nth = nth;
         m_previous = runtime::worker::setRequestHook([state = m_state] { hold(*state); });
     }
     ~Stall() override
@@ -47,6 +49,14 @@ public:
     }
     Stall(const Stall &) = delete;
     Stall &operator=(const Stall &) = delete;
+
+    // The next `requests` requests go through before one is held: a run's first step is its look at
+    // the folder, and its first delete comes after it.
+    void letPass(int requests)
+    {
+        const std::lock_guard lock(m_state->mutex);
+        m_state->passing = requests;
+    }
 
     // Whether a request was held.
     bool happened() const
@@ -68,16 +78,23 @@ private:
         std::condition_variable release;
         Stall *context = nullptr;
         bool holds = true;
+        int nth = 1;
+        int seen = 0;
         bool held = false;
         bool released = false;
+        int passing = 0;
     };
 
     // On the worker thread.
     static void hold(State &state)
     {
         std::unique_lock lock(state.mutex);
-        if (state.held)
-            return; // only the first request
+        if (state.passing > 0) {
+            --state.passing;
+            return;
+        }
+        if (state.held || ++state.seen < state.nth)
+            return; // only the one request
         state.held = true;
         if (Stall *stall = state.context)
             QMetaObject::invokeMethod(

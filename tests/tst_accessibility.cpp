@@ -1380,16 +1380,22 @@ private Q_SLOTS:
         QCOMPARE(notices(), told);
     }
 
-    // A main window made afresh after a retry run is read once it is active: its notice is said
-    // again then, after the focus that its activation gives, which a reader says with its title.
+    // A main window made afresh, as after a retry run, says what it lists ("/", with its count)
+    // once it is active: after the focus that its activation gives, which a reader says with its
+    // title.
     void aFreshMainWindowIsToldOnceActive()
     {
-        MainWindow &f = windows->main.touch();
-        f.hide();
+        QVERIFY(windows->main.discard().ok());
         heard.clear();
-        load(empty);
-        QCOMPARE(announced(&f), QStringLiteral("Loaded %1: 0 files").arg(empty.text()));
-        showActive(f);
+        QVERIFY(windows->main.show().ok());
+        MainWindow &f = mainWindow();
+        QCOMPARE(f.fileList->path(), QByteArray("/"));
+        QCOMPARE(announced(&f),
+                 QStringLiteral("Loaded /: %1")
+                     .arg(f.fileList->count() == 1 ? QStringLiteral("1 file")
+                                                   : QStringLiteral("%1 files").arg(f.fileList->count())));
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCoreApplication::processEvents();
         focusToldAsIs(f.focusWidget());
         const auto shown = [] {
             return std::count_if(heard.begin(), heard.end(), [](const Heard &h) {
@@ -1407,6 +1413,37 @@ private Q_SLOTS:
                                   runtime::MessageIcon::Exclamation, QStringLiteral("3 files removed."));
         QVERIFY(details.looked);
         QVERIFY(details.reached);
+    }
+
+    // A reader asks for the list's items again whenever it hears that they changed (the rows reset,
+    // an item gone), as Orca does: the items it made go as their files go, and still it hears a
+    // run a few times, never once a file.
+    void aReaderThatAsksForTheItemsHearsARunAFewTimes()
+    {
+        constexpr int files = 300;
+        Folder folder;
+        folder.files(files);
+        load(folder);
+        MainWindow &f = mainWindow();
+        showActive(f);
+        QAccessibleInterface *list = of(f.fileList);
+        runtime::setPacePeriod(AnHour);
+        (void)namesOf(list);
+        heard.clear();
+        (void)f.clearingTimer->setEnabled(true);
+        qsizetype looked = 0;
+        for (int i = 0; i < files / 2; ++i) {
+            tick();
+            for (; looked < heard.size(); ++looked) {
+                const Heard &h = heard.at(looked);
+                if ((h.object == f.fileList && h.type == QAccessible::TableModelChanged) ||
+                    h.role == QAccessible::ListItem)
+                    (void)namesOf(list);
+            }
+        }
+        f.abortButton->click();
+        QVERIFY2(heard.size() <= 16,
+                 qPrintable(QStringLiteral("%1 events for %2 files gone").arg(heard.size()).arg(files / 2)));
     }
 };
 

@@ -241,19 +241,57 @@ private Q_SLOTS:
         QCOMPARE(plainFiles(), QList<QByteArray>{});
     }
 
-    void anEntryThatBecameAFolderIsNotRemoved()
+    // A listed file that became something the list does not hold while nothing was done in the
+    // folder: the run starts from what the folder holds now, so it leaves the list before the
+    // run's first delete, and the run goes on past it to its end.
+    void anEntryThatChangedWhileIdleLeavesTheListFirst_data()
     {
+        QTest::addColumn<QByteArray>("becomes");
+        QTest::newRow("a folder") << QByteArray("folder");
+        QTest::newRow("a FIFO") << QByteArray("fifo");
+        QTest::newRow("a link to a folder") << QByteArray("link to a folder");
+        QTest::newRow("a link whose target became a folder") << QByteArray("target became a folder");
+    }
+
+    void anEntryThatChangedWhileIdleLeavesTheListFirst()
+    {
+        QFETCH(QByteArray, becomes);
         Folder folder;
-        folder.file("a");
+        folder.folder("elsewhere");
+        folder.file("elsewhere/target");
+        if (becomes == "target became a folder")
+            folder.link("a", folder.at("elsewhere/target"));
+        else
+            folder.file("a");
         folder.file("b");
         windows.load(folder);
-        ::unlink(folder.at("a").constData());
-        folder.folder("a");
-        folder.file("a/inside");
+        QCOMPARE(mainWindow().fileList->entry(0), QByteArray("a"));
+        if (becomes == "target became a folder") {
+            QCOMPARE(::unlink(folder.at("elsewhere/target").constData()), 0);
+            folder.folder("elsewhere/target");
+        } else {
+            QCOMPARE(::unlink(folder.at("a").constData()), 0);
+        }
+        if (becomes == "folder") {
+            folder.folder("a");
+            folder.file("a/inside");
+        } else if (becomes == "fifo") {
+            folder.fifo("a");
+        } else if (becomes == "link to a folder") {
+            folder.link("a", folder.at("elsewhere"));
+        }
+        QStringList shown; // the file each tick shows as it deletes
+        connect(mainWindow().clearingTimer, &runtime::Timer::timer, this,
+                [&] { shown.append(mainWindow().currentFileBox->text()); });
         runToItsEnd();
-        QVERIFY(folder.exists("a/inside"));
-        QVERIFY(folder.exists("b")); // the run stopped at the refused entry
-        QCOMPARE(mainWindow().currentFileBox->text(), QStringLiteral("a"));
+        QCOMPARE(shown.value(0), QStringLiteral("b"));
+        QCOMPARE(mainWindow().currentFileBox->toolTip(), QString()); // not stopped: done
+        QVERIFY(!folder.exists("b"));
+        QVERIFY(folder.exists("a"));
+        QVERIFY(folder.exists("elsewhere/target"));
+        if (becomes == "folder")
+            QVERIFY(folder.exists("a/inside"));
+        QCOMPARE(mainWindow().fileList->count(), 0);
     }
 
     void deleteFolderReportsItsOutcome_data()

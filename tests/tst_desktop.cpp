@@ -112,11 +112,12 @@ private Q_SLOTS:
     void runShowsOnTheDesktop_data()
     {
         QTest::addColumn<bool>("elsewhere");  // another program's window is active during the run
-        QTest::addColumn<int>("noticeAfter"); // ms
+        QTest::addColumn<int>("noticeAfter"); // ms; -1 leaves the program's own delay
         QTest::addColumn<bool>("noticed");
         QTest::newRow("long, in the background") << true << 0 << true;
         QTest::newRow("long, window active") << false << 0 << false;
         QTest::newRow("short, in the background") << true << 5000 << false;
+        QTest::newRow("short, in the background, the program's own delay") << true << -1 << false;
     }
 
     void runShowsOnTheDesktop()
@@ -127,7 +128,8 @@ private Q_SLOTS:
         Folder folder;
         folder.files(100);
         windows.load(folder);
-        windows->desktopRun.setNoticeAfter(std::chrono::milliseconds(noticeAfter));
+        if (noticeAfter >= 0)
+            windows->desktopRun.setNoticeAfter(std::chrono::milliseconds(noticeAfter));
         MainWindow &f = mainWindow();
         f.show();
         f.activateWindow();

@@ -355,15 +355,15 @@ void DosAttributesTest::readingsKeepAttributesByNameAndInode()
     QVERIFY(volume.setAttributes("b", 0x02)); // hidden
     auto folder = fs::OpenFolder::open(volume.path());
     QVERIFY(folder.ok());
-    fs::FolderNames names;
+    fs::FolderUpdate update;
     fs::KnownAttributes known;
     // One reading: the names it listed, and the attributes it asked the system for.
     const auto reading = [&] {
         const quint64 before = fs::dosAttributeReads();
         QByteArrayList read;
-        if (folder.value().readFiles(false, names, known).ok()) {
-            for (qsizetype i = 0; i < names.size(); ++i)
-                read.append(names.at(i).toByteArray());
+        if (folder.value().update(fs::OpenFolder::Look::Whole, false, update, known).ok()) {
+            for (qsizetype i = 0; i < update.names.size(); ++i)
+                read.append(update.names.at(i).toByteArray());
         } else {
             read.append("(the reading failed)");
         }

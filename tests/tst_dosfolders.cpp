@@ -80,6 +80,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("note");
         QTest::newRow("hidden given") << 0u << Hidden << "Not deleted: the file has the hidden attribute";
         QTest::newRow("read-only given") << 0u << ReadOnly << "Not deleted: the file has the read-only attribute";
+        QTest::newRow("system given") << 0u << System << "Not deleted: the file has the system attribute";
         QTest::newRow("read-only cleared") << ReadOnly << 0u << "";
     }
     void theDeleteReadsTheAttributesAfresh()
@@ -100,6 +101,29 @@ private Q_SLOTS:
         mainWindow().onTimer();
         QCOMPARE(mainWindow().currentFileBox->toolTip(), note);
         QCOMPARE(::access(volume.at("b").constData(), F_OK) == 0, !note.isEmpty());
+    }
+
+    // "Load Folder" again on the same folder reads every file's attributes afresh: a file given an
+    // attribute meanwhile is the same file (its inode unchanged), and what was known of it is old.
+    void loadingAgainReadsTheAttributesAfresh_data()
+    {
+        QTest::addColumn<quint32>("given");
+        QTest::newRow("hidden") << Hidden;
+        QTest::newRow("system") << System;
+    }
+    void loadingAgainReadsTheAttributesAfresh()
+    {
+        QFETCH(quint32, given);
+        testing::NtfsVolume volume;
+        if (!volume.mounted())
+            QSKIP(volume.unavailable());
+        volume.file("a");
+        volume.file("b");
+        windows.load(volume.path());
+        QCOMPARE(listed(), (QStringList{"a", "b"}));
+        QVERIFY(volume.setAttributes("b", given));
+        windows.load(volume.path());
+        QCOMPARE(listed(), QStringList{"a"});
     }
 
     void aRetryRunPassesOverWhatTheAttributesProtect()

@@ -2,6 +2,7 @@
 #include "fs/filesystem.h"
 #include "mounts.h"
 #include "nobody.h"
+#include "reading.h"
 #include "slow.h"
 #include "tmpfs.h"
 
@@ -16,10 +17,16 @@
 #include <functional>
 #include <thread>
 
+#include <csignal>
+#include <optional>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 
 using namespace fs;
 using testing::Folder;
@@ -98,6 +105,64 @@ private:
     std::thread m_thread;
 };
 
+// Runs `step` in a child process, traced, and `between` in this one when the child enters its first
+// unlinkat system call: another process acting after the delete's last look at the name and before
+// the system removes it. Gives the step's refusal (Refusal::None for a success, -1 for a failure of
+// another kind), or nothing where the child could not be traced here; `reached` says whether the
+// child came to that call.
+std::optional<int> atTheUnlink(const std::function<Status()> &step, const std::function<void()> &between, bool &reached)
+{
+    reached = false;
+    int report[2];
+    if (::pipe(report) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            ::_exit(2);
+        ::raise(SIGSTOP);
+        const Status status = step();
+        const int refusal = status ? int(Refusal::None) : status.failure().error ? -1 : int(status.failure().refusal);
+        (void)!::write(report[1], &refusal, sizeof refusal);
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    int wstatus = 0;
+    bool traced = ::waitpid(child, &wstatus, 0) == child && WIFSTOPPED(wstatus) &&
+                  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) == 0;
+    int signal = 0;
+    while (traced && ::ptrace(PTRACE_SYSCALL, child, nullptr, signal) == 0 && ::waitpid(child, &wstatus, 0) == child &&
+           WIFSTOPPED(wstatus)) {
+        signal = 0;
+        if (WSTOPSIG(wstatus) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(wstatus) == SIGSTOP ? 0 : WSTOPSIG(wstatus);
+            continue;
+        }
+        __ptrace_syscall_info info{};
+        if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0) {
+            traced = false;
+            break;
+        }
+        if (!reached && info.op == PTRACE_SYSCALL_INFO_ENTRY && info.entry.nr == SYS_unlinkat) {
+            reached = true;
+            between();
+        }
+    }
+    if (!traced)
+        ::kill(child, SIGKILL);
+    while (::waitpid(child, &wstatus, 0) == child && !WIFEXITED(wstatus) && !WIFSIGNALED(wstatus)) {
+    }
+    int refusal = -2;
+    const bool told = ::read(report[0], &refusal, sizeof refusal) == sizeof refusal;
+    ::close(report[0]);
+    if (!traced || !told)
+        return std::nullopt;
+    return refusal;
+}
+// How long a race is run for at most: until its case has happened once, or else it is not tested.
+constexpr qint64 RaceFor = 3000; // ms
+
 // The links an entry held open still has: none once it is removed.
 nlink_t linksOf(int fd)
 {
@@ -152,6 +217,7 @@ private Q_SLOTS:
     void deleteRefusesImmutableFile();
     void removeFolder_data();
     void removeFolder();
+    void removeFolderDirectlyUnderTheRoot();
     void subfoldersIncludeLinksToFolders();
     void folderSwappedAwayIsNeverTouched_data();
     void folderSwappedAwayIsNeverTouched();
@@ -159,6 +225,8 @@ private Q_SLOTS:
     void removeTakesOnlyTheLoadedFolder();
     void removeSaysRemovedOnlyOfTheLoadedFolder();
     void deleteSaysDeletedOnlyOfTheFileLookedAt();
+    void deleteSaysWhatWentWhateverHappensAtTheUnlink_data();
+    void deleteSaysWhatWentWhateverHappensAtTheUnlink();
     void rootEntriesAreSystemFiles();
     void refusalsSayWhy_data();
     void refusalsSayWhy();
@@ -223,7 +291,7 @@ void FileSystemTest::listsOnlyFilesAndLinksToFiles()
     if (untyped)
         QVERIFY2(givesNoEntryTypes(folder), "this file system gives the entries' types after all");
 
-    QCOMPARE(names(fs::listFiles(folder, hidden)), expected);
+    QCOMPARE(names(testing::listFiles(folder, hidden)), expected);
 }
 
 void FileSystemTest::keepsExactBytesOfNames()
@@ -231,7 +299,7 @@ void FileSystemTest::keepsExactBytesOfNames()
     Folder folder;
     const QByteArray latin1("caf\xe9", 4); // not valid UTF-8
     folder.file(latin1);
-    const auto entries = fs::listFiles(folder.path(), false);
+    const auto entries = testing::listFiles(folder.path(), false);
     QCOMPARE(entries.value().size(), 1u);
     QCOMPARE(entries.value().front().name, latin1);
     QCOMPARE(entries.value().front().text(), QStringLiteral("caf\uFFFD"));
@@ -244,7 +312,7 @@ void FileSystemTest::sortsCaseInsensitivelyThenByBytes()
     for (const char *name : {"b", "A", "a", "C", "ä", "Äb", "a_", "a\nb", "Z"})
         folder.file(name);
     // Plain ASCII names and all others in one order, by the shown text: a newline shows as U+FFFD.
-    QCOMPARE(names(fs::listFiles(folder.path(), false)),
+    QCOMPARE(names(testing::listFiles(folder.path(), false)),
              (QList<QByteArray>{"A", "a", "a_", "a\nb", "b", "C", "Z", "ä", "Äb"}));
 }
 
@@ -287,7 +355,7 @@ void FileSystemTest::unreadableOrMissingFolderFails()
     ::chmod(folder.at("locked").constData(), 0);
     ::chmod(folder.at("unsearchable").constData(), 0644);
     const auto load = [&] {
-        const auto entries = fs::listFiles(folder.at(relative), false);
+        const auto entries = testing::listFiles(folder.at(relative), false);
         return entries.ok() ? QStringLiteral("loaded") : entries.status().failure().reason();
     };
     // Root reads every folder whatever its permissions: the refusal is seen by another user.
@@ -385,7 +453,7 @@ void FileSystemTest::deleteCountsAFileAlreadyGoneAsDone()
     const QByteArray folder = afterTheLook ? seen.path() : host.at("under");
     host.file("under/gone");
     const auto open = fs::OpenFolder::open(folder);
-    QCOMPARE(open.value().listFiles(false).value().size(), 1u);
+    QCOMPARE(testing::listFiles(open.value(), false).value().size(), 1u);
     struct stat st
     {
     };
@@ -395,7 +463,7 @@ void FileSystemTest::deleteCountsAFileAlreadyGoneAsDone()
         QVERIFY2(::lstat((folder + "/gone").constData(), &st) == 0, "the view no longer shows the removed name");
     const Status deleted = open.value().deleteFile("gone");
     QCOMPARE(deleted.ok() ? QString() : deleted.failure().reason(), QString());
-    QVERIFY(open.value().listFiles(false).value().empty());
+    QVERIFY(testing::listFiles(open.value(), false).value().empty());
     // The end of a run still fails: an empty list gives an empty name.
     QVERIFY(!open.value().deleteFile({}).ok());
 }
@@ -429,7 +497,7 @@ void FileSystemTest::deleteRefusesEntryReplacedByFolder()
 {
     Folder folder;
     folder.file("name");
-    QCOMPARE(fs::listFiles(folder.path(), false).value().size(), 1u);
+    QCOMPARE(testing::listFiles(folder.path(), false).value().size(), 1u);
     ::unlink(folder.at("name").constData());
     folder.folder("name");
     QVERIFY(!deleteIn(folder.path(), "name").ok());
@@ -488,6 +556,35 @@ void FileSystemTest::removeFolder()
     QCOMPARE(::access(path.constData(), F_OK) == 0, !reason.isEmpty() && relative != "gone");
 }
 
+// A folder right under "/", whose holder's path is "/" itself, and a file in it: each said gone
+// once it is gone.
+void FileSystemTest::removeFolderDirectlyUnderTheRoot()
+{
+    if (!testing::runningAsRoot())
+        QSKIP("a folder is made directly under /, which needs root");
+    char made[] = "/quendal-tst-XXXXXX";
+    if (!::mkdtemp(made))
+        QSKIP("no folder can be made directly under / here");
+    const QByteArray top(made), file = top + "/file";
+    // The test's own two entries only, however it ends.
+    const struct Own
+    {
+        QByteArray top, file;
+        ~Own()
+        {
+            (void)::unlink(file.constData());
+            (void)::rmdir(top.constData());
+        }
+    } own{top, file};
+    QVERIFY(::close(::open(file.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644)) == 0);
+    const Status deleted = deleteIn(top, "file");
+    QCOMPARE(deleted.ok() ? QString() : deleted.failure().reason(), QString());
+    QVERIFY(::access(file.constData(), F_OK) != 0);
+    const Status removed = removeFolder(top);
+    QCOMPARE(removed.ok() ? QString() : removed.failure().reason(), QString());
+    QVERIFY(::access(top.constData(), F_OK) != 0);
+}
+
 void FileSystemTest::subfoldersIncludeLinksToFolders()
 {
     Folder folder;
@@ -520,7 +617,7 @@ void FileSystemTest::folderSwappedAwayIsNeverTouched()
         parent.file(QByteArray("other/") + name);
     }
     const auto open = fs::OpenFolder::open(parent.at("chosen"));
-    QVERIFY(open.value().listFiles(false).ok());
+    QVERIFY(testing::listFiles(open.value(), false).ok());
     QVERIFY(open.value().deleteFile("a").ok());
 
     const QByteArray chosen = parent.at("chosen"), other = parent.at("other");
@@ -536,8 +633,8 @@ void FileSystemTest::folderSwappedAwayIsNeverTouched()
     }
 
     const QString reason = QStringLiteral("the folder is no longer at its path");
-    QCOMPARE(open.value().checkStillAtPath().failure().reason(), reason);
-    QCOMPARE(open.value().listFiles(false).status().failure().reason(), reason);
+    QCOMPARE(open.value().checkReadable().failure().reason(), reason);
+    QCOMPARE(testing::listFiles(open.value(), false).status().failure().reason(), reason);
     QCOMPARE(open.value().deleteFile("b").failure().reason(), reason);
     QCOMPARE(open.value().remove().ok(), false);
     for (const char *name : {"a", "b", "c"}) {
@@ -592,7 +689,7 @@ void FileSystemTest::removeSaysRemovedOnlyOfTheLoadedFolder()
     QElapsedTimer clock;
     clock.start();
     int tries = 0, swappedIn = 0;
-    while (tries < 300 && clock.elapsed() < 3000) {
+    while (swappedIn == 0 && clock.elapsed() < RaceFor) {
         ++tries;
         parent.folder("loaded");
         parent.folder("other");
@@ -618,7 +715,11 @@ void FileSystemTest::removeSaysRemovedOnlyOfTheLoadedFolder()
         (void)::rmdir(parent.at("loaded").constData());
         (void)::rmdir(parent.at("other").constData());
     }
-    qInfo("%d tries, the other folder removed in its place in %d", tries, swappedIn);
+    if (swappedIn == 0)
+        QSKIP(qPrintable(QStringLiteral("in %1 tries the swap never fell between the last look and the removal: "
+                                        "the other folder's removal was not seen here")
+                             .arg(tries)));
+    qInfo("the other folder removed in the loaded one's place at try %d", tries);
 }
 
 // The same for a file and another user's FIFO that swap places all the while the file is deleted:
@@ -631,7 +732,7 @@ void FileSystemTest::deleteSaysDeletedOnlyOfTheFileLookedAt()
     QElapsedTimer clock;
     clock.start();
     int tries = 0, swappedIn = 0;
-    while (tries < 300 && clock.elapsed() < 3000) {
+    while (swappedIn == 0 && clock.elapsed() < RaceFor) {
         ++tries;
         folder.file("listed");
         folder.fifo("fifo");
@@ -657,19 +758,76 @@ void FileSystemTest::deleteSaysDeletedOnlyOfTheFileLookedAt()
         (void)::unlink(folder.at("listed").constData());
         (void)::unlink(folder.at("fifo").constData());
     }
-    qInfo("%d tries, the FIFO deleted in the file's place in %d", tries, swappedIn);
+    if (swappedIn == 0)
+        QSKIP(qPrintable(QStringLiteral("in %1 tries the swap never fell between the last look and the delete: "
+                                        "the FIFO's delete in the file's place was not seen here")
+                             .arg(tries)));
+    qInfo("the FIFO deleted in the file's place at try %d", tries);
+}
+
+// Another process acts at the very moment of the delete, after its last look at the name: a hard
+// link made or removed elsewhere changes the file's count of links but not what was deleted; only
+// a file moved away, with another put at its name, is still there after the delete.
+void FileSystemTest::deleteSaysWhatWentWhateverHappensAtTheUnlink_data()
+{
+    QTest::addColumn<QByteArray>("meanwhile");
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<bool>("fileLeft"); // the file judged, wherever it is
+    QTest::newRow("a hard link made elsewhere") << QByteArray("link") << int(Refusal::None) << true;
+    QTest::newRow("its hard link elsewhere removed") << QByteArray("unlink") << int(Refusal::None) << false;
+    QTest::newRow("a hard link made in the folder") << QByteArray("link here") << int(Refusal::None) << true;
+    QTest::newRow("moved away, another in its place") << QByteArray("swap") << int(Refusal::ReplacedAtDelete) << true;
+}
+
+void FileSystemTest::deleteSaysWhatWentWhateverHappensAtTheUnlink()
+{
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(int, refusal);
+    QFETCH(bool, fileLeft);
+    Folder folder;
+    folder.folder("listed");
+    folder.folder("theirs");
+    folder.file("listed/file");
+    if (meanwhile == "unlink")
+        QCOMPARE(::link(folder.at("listed/file").constData(), folder.at("theirs/link").constData()), 0);
+    const int file = ::open(folder.at("listed/file").constData(), O_PATH | O_CLOEXEC);
+    const auto open = fs::OpenFolder::open(folder.at("listed"));
+    QVERIFY(open);
+    bool reached = false;
+    const auto deleted =
+        atTheUnlink([&] { return open.value().deleteFile("file"); },
+                    [&] {
+                        if (meanwhile == "link")
+                            (void)::link(folder.at("listed/file").constData(), folder.at("theirs/link").constData());
+                        else if (meanwhile == "unlink")
+                            (void)::unlink(folder.at("theirs/link").constData());
+                        else if (meanwhile == "link here")
+                            (void)::link(folder.at("listed/file").constData(), folder.at("listed/other").constData());
+                        else if (meanwhile == "swap") {
+                            (void)::rename(folder.at("listed/file").constData(), folder.at("theirs/moved").constData());
+                            folder.file("listed/file");
+                        }
+                    },
+                    reached);
+    if (!deleted)
+        QSKIP("a process cannot be traced here (ptrace is not permitted)");
+    QVERIFY2(reached, "the delete never came to its unlink");
+    QCOMPARE(deleted.value(), refusal);
+    QVERIFY(!folder.exists("listed/file")); // the name went, whatever stood there
+    QCOMPARE(linksOf(file) > 0, fileLeft);
+    ::close(file);
 }
 
 void FileSystemTest::rootEntriesAreSystemFiles()
 {
     Folder folder;
     folder.link("to-root", "/");
+    folder.file("file");
     for (const QByteArray &path : {QByteArray("/"), QByteArray("//"), folder.at("to-root")}) {
         const auto root = fs::OpenFolder::open(path);
-        QVERIFY(root.value().isRoot());
-        QCOMPARE(names(root.value().listFiles(true)), QList<QByteArray>{});
+        QCOMPARE(names(testing::listFiles(root.value(), true)), QList<QByteArray>{});
     }
-    QVERIFY(!fs::OpenFolder::open(folder.path()).value().isRoot());
+    QCOMPARE(names(testing::listFiles(folder.path(), true)), QList<QByteArray>{"file"});
 
     // A name that is not there: were the rule to let it through, nothing could be deleted; the
     // refusal must come before the system is asked, so it names the rule and not a missing file.
@@ -772,7 +930,7 @@ void FileSystemTest::refusalsSayWhy()
         }
         // Mid-run: the folder was loaded and is held, and then its parent may no longer be searched.
         if (setUp == "unsearchable parent" &&
-            (!open.value().listFiles(false).ok() || ::chmod(parent.path().constData(), 0644) != 0))
+            (!testing::listFiles(open.value(), false).ok() || ::chmod(parent.path().constData(), 0644) != 0))
             return QStringLiteral("could not set up");
         const Status status = open.value().deleteFile(name);
         return status.ok() ? QStringLiteral("deleted") : status.failure().reason();
@@ -801,7 +959,7 @@ void FileSystemTest::openFoldersLeakNoDescriptor()
         fs::OpenFolder held;
         for (int i = 0; i < 200; ++i) {
             auto next = fs::OpenFolder::open(i % 2 ? folder.path() : folder.at("sub"));
-            QVERIFY(next.value().listFiles(true).ok());
+            QVERIFY(testing::listFiles(next.value(), true).ok());
             held = std::move(next).value();
         }
         // Loaded, but not held: only its watch, which holds neither the folder nor its drive.
@@ -941,7 +1099,7 @@ void FileSystemTest::folderIdentityTakesTheDevice()
     x.close();
     const QString reason = QStringLiteral("the folder is no longer at its path");
     QCOMPARE(loaded.deleteFile("x").failure().reason(), reason);
-    QCOMPARE(loaded.readFiles(false).status().failure().reason(), reason);
+    QCOMPARE(testing::listFiles(loaded, false).status().failure().reason(), reason);
     QCOMPARE(loaded.hold().failure().reason(), reason);
     QVERIFY(::access(drive.at("x").constData(), F_OK) == 0);
 }

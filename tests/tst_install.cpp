@@ -78,13 +78,22 @@ class InstallTest : public QObject
     static constexpr const char *sendTo = "share/Thunar/sendto/example.moravin.Quendal.desktop";
     static constexpr const char *nautilusExtensions = "share/nautilus-python/extensions";
 
-    // A folder whose name a shell or a text conversion would change: quotes, a space, a "$", a
-    // leading "-" in its last part and a byte that is not UTF-8.
-    static QByteArray awkwardFolder(const QTemporaryDir &dir)
+    // A folder whose name a shell or a text conversion would change: quotes of both kinds, a space,
+    // a "$", a leading "-" in its last part and a byte that is not UTF-8. Removed by its bytes when
+    // it goes, before the temporary folder that holds it, whose removal by text would pass it over.
+    struct AwkwardFolder
     {
-        const QByteArray folder = QFile::encodeName(dir.path()) + "/-a \"quoted\" $HOME \xff";
-        return ::mkdir(folder.constData(), 0700) == 0 ? folder : QByteArray();
-    }
+        explicit AwkwardFolder(const QTemporaryDir &dir)
+            : path(QFile::encodeName(dir.path()) + "/-a \"quoted\" 'single' $HOME \xff"),
+              made(::mkdir(path.constData(), 0700) == 0)
+        {
+        }
+        ~AwkwardFolder() { (void)::rmdir(path.constData()); }
+        AwkwardFolder(const AwkwardFolder &) = delete;
+        AwkwardFolder &operator=(const AwkwardFolder &) = delete;
+        const QByteArray path;
+        const bool made;
+    };
 
     // A stand-in for the program, first in PATH, that writes each argument it is given, with a NUL
     // after it, into the file `record`.
@@ -192,8 +201,9 @@ private Q_SLOTS:
                  qPrintable(check.output + check.errors));
 
         QTemporaryDir dir;
-        const QByteArray folder = awkwardFolder(dir);
-        QVERIFY(!folder.isEmpty());
+        const AwkwardFolder awkward(dir);
+        QVERIFY(awkward.made);
+        const QByteArray &folder = awkward.path;
         const QString record = dir.filePath("arguments");
         QProcess launch;
         launch.setProcessEnvironment(withRecordingProgram(dir, record));
@@ -222,8 +232,9 @@ private Q_SLOTS:
             QSKIP("nautilus-python's bindings are not installed (Debian's python3-nautilus)");
 
         QTemporaryDir dir;
-        const QByteArray folder = awkwardFolder(dir);
-        QVERIFY(!folder.isEmpty());
+        const AwkwardFolder awkward(dir);
+        QVERIFY(awkward.made);
+        const QByteArray &folder = awkward.path;
         QFile plainFile(dir.filePath("plain file"));
         QVERIFY(plainFile.open(QIODevice::WriteOnly));
         plainFile.close();

@@ -1,5 +1,6 @@
 #include "folder.h"
 #include "fs/filesystem.h"
+#include "reading.h"
 #include "slow.h"
 
 #include <QProcess>
@@ -524,7 +525,7 @@ private Q_SLOTS:
         const auto open = fs::OpenFolder::open(folder.path());
         QVERIFY(open.ok());
         fs::Listing listing;
-        QVERIFY(open.value().reread(listing, false).ok());
+        QVERIFY(testing::readWhole(open.value(), listing, false).ok());
         QCOMPARE(rowsOf(listing), sorted(filesIn(folder.path())));
 
         const auto renamed = [&](const QByteArray &from, const QByteArray &to) {
@@ -549,7 +550,7 @@ private Q_SLOTS:
             QVERIFY(open.value().deleteFile(before.first()).ok());
             listing.markGone(before.first());
             change();
-            const auto changes = open.value().reread(listing, false);
+            const auto changes = testing::readWhole(open.value(), listing, false);
             QVERIFY(changes.ok());
             QCOMPARE(rowsOf(listing), sorted(filesIn(folder.path())));
             QCOMPARE(replayed(before, changes.value(), rowsOf(listing)), rowsOf(listing));

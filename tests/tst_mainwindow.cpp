@@ -10,6 +10,11 @@
 #include <QProcess>
 #include <QTest>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <optional>
+
 #include <grp.h>
 #include <unistd.h>
 
@@ -19,6 +24,84 @@ using testing::click;
 using testing::Folder;
 
 namespace {
+
+// The test's stand-in for memory that runs out: while a limit is set, every allocation by `new` of at
+// least that many bytes fails, on any thread, as it does where the address space is limited.
+std::atomic<std::size_t> failingAllocations{0};
+
+void *allocate(std::size_t size)
+{
+    const std::size_t limit = failingAllocations.load(std::memory_order_relaxed);
+    if (limit != 0 && size >= limit)
+        throw std::bad_alloc();
+    if (void *memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void *allocateOrNull(std::size_t size) noexcept
+{
+    try {
+        return allocate(size);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    return allocate(size);
+}
+void *operator new[](std::size_t size)
+{
+    return allocate(size);
+}
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    return allocateOrNull(size);
+}
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
+{
+    return allocateOrNull(size);
+}
+void operator delete(void *memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void *memory, const std::nothrow_t &) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void *memory, const std::nothrow_t &) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void *memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace {
+
+// Sets the limit while it lives; 0 sets none.
+class AllocationLimit
+{
+public:
+    explicit AllocationLimit(std::size_t bytes) { failingAllocations = bytes; }
+    ~AllocationLimit() { failingAllocations = 0; }
+    AllocationLimit(const AllocationLimit &) = delete;
+    AllocationLimit &operator=(const AllocationLimit &) = delete;
+};
 
 // Runs the current row of this suite again in a child process of the user "nobody", for a rule
 // that root, who reads every folder whatever its permissions, never meets.
@@ -246,6 +329,8 @@ private Q_SLOTS:
                                    << notOpened + "The program could not read folder: the path is too long";
         QTest::newRow("empty") << "<empty>" << notFound + "The program could not find folder: no folder is named";
         QTest::newRow("unreadable") << "locked" << notOpened + "The program could not read folder: permission denied";
+        QTest::newRow("too large for the memory left")
+            << "large" << notOpened + "The program could not read folder: not enough memory to list this folder";
     }
 
     void loadFolderReportsAFolderItCannotLoad()
@@ -267,8 +352,19 @@ private Q_SLOTS:
         windows.load(before);
         (void)mainWindow().progressBar->writeProperty(ProgressBar::Value, 1.0f);
 
+        // Names long enough that their listing needs allocations of more than a megabyte.
+        const bool large = relative == QStringLiteral("large");
+        if (large) {
+            other.folder("large");
+            other.files(8000, "large/a-name-long-enough-to-fill-the-listing-quickly-%05d-with-its-sort-key-beside-it");
+        }
+
         testing::MessageBoxes boxes;
-        windows.tryLoad(relative == QStringLiteral("<empty>") ? QString() : other.text() + QLatin1Char('/') + relative);
+        {
+            const AllocationLimit limit(large ? 1 << 20 : 0);
+            windows.tryLoad(relative == QStringLiteral("<empty>") ? QString()
+                                                                  : other.text() + QLatin1Char('/') + relative);
+        }
         ::chmod(other.at("locked").constData(), 0755);
 
         QCOMPARE(boxes.seen.size(), 1);
@@ -276,6 +372,39 @@ private Q_SLOTS:
         QCOMPARE(boxes.seen.front().icon, QMessageBox::Information);
         QCOMPARE(boxes.seen.front().text, text);
         expectListed(before, 2, 1.0f); // as before
+        if (large) {                   // and the program goes on
+            windows.load(other.at("large"));
+            QCOMPARE(mainWindow().fileList->count(), 8000);
+        }
+    }
+
+    // A tick whose look at the folder runs out of memory ends the run in the "Error" box, with the
+    // reason beside the file, and the program goes on.
+    void aRunThatRunsOutOfMemoryEndsInTheErrorBox()
+    {
+        Folder folder;
+        folder.files(3);
+        windows.load(folder);
+        std::optional<AllocationLimit> limit;
+        bool once = false;
+        connect(mainWindow().clearingTimer, &runtime::Timer::timer, this, [&] {
+            if (std::exchange(once, true))
+                return;
+            folder.files(8000, "a-name-long-enough-to-fill-a-look-at-the-folder-quickly-%05d");
+            limit.emplace(256 << 10);
+        });
+        testing::MessageBoxes boxes;
+        click(mainWindow().clearButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().clearingTimer->enabled(), 20000);
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        limit.reset();
+        QCOMPARE(boxes.seen.front().title, QStringLiteral("Error"));
+        QCOMPARE(boxes.seen.front().text,
+                 QStringLiteral("The program could not read folder.\n\nnot enough memory to list this folder"));
+        QCOMPARE(mainWindow().currentFileBox->toolTip(),
+                 QStringLiteral("Stopped: not enough memory to list this folder"));
+        windows.load(folder);
+        QCOMPARE(mainWindow().fileList->count(), 8001); // one file went with each of the two ticks
     }
 
     void hiddenFilesComeAndGoWithTheSwitch()

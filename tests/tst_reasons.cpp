@@ -29,6 +29,27 @@ class ReasonsTest : public QObject
         return boxes.seen.isEmpty() ? testing::MessageBoxes::Seen{} : boxes.seen.front();
     }
 
+    // An overlay of a lower layer that holds `lower` (names ending in "/" are folders, ".ro" files
+    // read-only) at "merged" in `host`, over an empty upper layer.
+    static testing::Mount overlay(const Folder &host, const QList<QByteArray> &lower)
+    {
+        for (const char *layer : {"lower", "upper", "work", "merged"})
+            host.folder(layer);
+        for (const QByteArray &name : lower) {
+            if (name.endsWith('/'))
+                host.folder("lower/" + name.chopped(1));
+            else
+                host.file("lower/" + name, name.endsWith(".ro") ? 0444 : 0644);
+        }
+        return testing::Mount::byTool(
+            QStringLiteral("mount"),
+            {QStringLiteral("-t"), QStringLiteral("overlay"), QStringLiteral("overlay"), QStringLiteral("-o"),
+             QStringLiteral("lowerdir=%1,upperdir=%2,workdir=%3")
+                 .arg(QFile::decodeName(host.at("lower")), QFile::decodeName(host.at("upper")),
+                      QFile::decodeName(host.at("work"))),
+             QFile::decodeName(host.at("merged"))});
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -74,6 +95,42 @@ private Q_SLOTS:
         QVERIFY(!folder.exists("a") && !folder.exists("c") && !folder.exists("e"));
     }
 
+    // A file refused during the retry run and removed by something else before it ends is not
+    // left in the folder: the end box does not list it.
+    void retryRunListsOnlyWhatIsStillThere()
+    {
+        Folder folder;
+        folder.file("a");
+        folder.file("b.ro", 0444);
+        folder.file("c");
+        load(folder.path());
+        int ticks = 0;
+        connect(windows->retry.touch().retryTimer, &runtime::Timer::timer, this, [&] {
+            if (++ticks == 2) // "b.ro" refused
+                QCOMPARE(::unlink(folder.at("b.ro").constData()), 0);
+        });
+        const auto end = retryToItsEnd();
+        QVERIFY(ticks > 2);
+        QCOMPARE(end.title, QStringLiteral("Success"));
+        QCOMPARE(end.details, QStringLiteral("2 files removed."));
+    }
+
+    // A listed file replaced by a folder while nothing was done in the folder is no file the retry
+    // run left: it starts from what the folder holds now.
+    void retryRunStartsFromWhatTheFolderHoldsNow()
+    {
+        Folder folder;
+        folder.file("a");
+        folder.file("b");
+        load(folder.path());
+        QCOMPARE(::unlink(folder.at("a").constData()), 0);
+        folder.folder("a");
+        const auto end = retryToItsEnd();
+        QCOMPARE(end.title, QStringLiteral("Success"));
+        QCOMPARE(end.details, QStringLiteral("1 file removed."));
+        QVERIFY(folder.exists("a") && !folder.exists("b"));
+    }
+
     void retryRunOnAFolderThatRefusesEveryFileIsAnError()
     {
         Folder folder;
@@ -89,6 +146,52 @@ private Q_SLOTS:
                                           "The program could not delete file: the file system is read-only"));
         QVERIFY(end.details.startsWith(QStringLiteral("0 files removed.")));
         QVERIFY(folder.exists("ro/file0"));
+    }
+
+    // On overlayfs a file of the lower layer that is deleted keeps its count of links (it is the
+    // lower file's), and a folder likewise: each run, and "Delete Folder", says what happened.
+    void onAnOverlayEveryRunSaysWhatHappened_data()
+    {
+        QTest::addColumn<QByteArray>("how");
+        QTest::newRow("Clear Folder") << QByteArray("clear");
+        QTest::newRow("the retry run") << QByteArray("retry");
+        QTest::newRow("Delete Folder") << QByteArray("delete folder");
+    }
+
+    void onAnOverlayEveryRunSaysWhatHappened()
+    {
+        QFETCH(QByteArray, how);
+        Folder host;
+        const QList<QByteArray> lower = how == "delete folder" ? QList<QByteArray>{"empty/"}
+                                        : how == "retry"       ? QList<QByteArray>{"a", "b", "c", "d.ro"}
+                                                               : QList<QByteArray>{"a", "b", "c", "d"};
+        const testing::Mount merged = overlay(host, lower);
+        if (!merged)
+            QSKIP(merged.unavailable());
+        if (how == "delete folder") {
+            load(host.at("merged/empty"));
+            testing::MessageBoxes boxes;
+            mainWindow().deleteFolderButton->click();
+            QTRY_COMPARE(boxes.seen.size(), 1);
+            QCOMPARE(boxes.seen.front().text, QStringLiteral("This Folder Has Been Removed"));
+            QVERIFY(!host.exists("merged/empty"));
+            return;
+        }
+        load(host.at("merged"));
+        if (how == "clear") {
+            windows.runToItsEnd();
+            QCOMPARE(mainWindow().currentFileBox->toolTip(), QString());
+            QCOMPARE(mainWindow().fileList->count(), 0);
+            QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
+        } else {
+            const auto end = retryToItsEnd();
+            QCOMPARE(end.title, QStringLiteral("Success"));
+            QCOMPARE(end.details, QStringLiteral("3 files removed.\n\nLeft in the folder:\n\n"
+                                                 "the file is read-only (1):\n    d.ro"));
+            QVERIFY(host.exists("merged/d.ro"));
+        }
+        for (const char *name : {"a", "b", "c", "d"})
+            QVERIFY(!host.exists(QByteArray("merged/") + name));
     }
 
     void deleteFolderSaysWhyItCannot()

@@ -4,6 +4,7 @@
 
 #include "fs/filesystem.h"
 #include "fs/folderwatch.h"
+#include "reading.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -41,7 +42,7 @@ class ReportsTest : public QObject
     static QList<QByteArray> freshReading(const QByteArray &path)
     {
         QList<QByteArray> names;
-        const auto entries = fs::listFiles(path, false);
+        const auto entries = testing::listFiles(path, false);
         if (entries)
             for (const fs::Entry &entry : entries.value())
                 names.append(entry.name);
@@ -157,6 +158,135 @@ private Q_SLOTS:
         QVERIFY(folder.exists("link"));
     }
 
+    // The same later in the run, among more links than a tick looks at: the link is looked at
+    // again before its turn comes, and the run goes past it to its end.
+    void aLinkWhoseTargetBecomesAFolderMidRunIsNeverItsStop()
+    {
+        Folder outside;
+        outside.file("target");
+        outside.file("other");
+        Folder folder;
+        for (const char *name : {"a1", "a2", "a3", "a4"})
+            folder.file(name);
+        // By bytes, as links are kept, the changing link comes last; listed, it comes fifth.
+        folder.link("b-link", outside.at("target"));
+        for (int i = 0; i < 200; ++i)
+            folder.link("F-link-" + QByteArray::number(i).rightJustified(3, '0'), outside.at("other"));
+        windows.load(folder);
+        QCOMPARE(mainWindow().fileList->entry(4), QByteArray("b-link"));
+        startRun();
+        QVERIFY(tick());
+        QVERIFY(tick());
+        QVERIFY(::unlink(outside.at("target").constData()) == 0);
+        outside.folder("target");
+        int ticks = 0;
+        for (; ticks < 400 && tick(); ++ticks)
+            QVERIFY(mainWindow().currentFileBox->text() != QStringLiteral("b-link"));
+        QVERIFY(ticks < 400);
+        QCOMPARE(mainWindow().currentFileBox->toolTip(), QString()); // ended by itself, not stopped
+        QCOMPARE(listed(), QList<QByteArray>{});
+        QVERIFY(folder.exists("b-link"));
+    }
+
+    // A link far down the list whose target comes to be a file is listed again within a round of
+    // looks at the links, long before the run comes near it.
+    void aLinkThatComesToLeadToAFileIsListedWithinARound()
+    {
+        Folder outside;
+        outside.folder("target");
+        outside.file("other");
+        Folder folder;
+        folder.files(100);
+        folder.link("zz-link", outside.at("target"));
+        for (int i = 0; i < 40; ++i)
+            folder.link("link-" + QByteArray::number(i).rightJustified(2, '0'), outside.at("other"));
+        windows.load(folder);
+        QVERIFY(!listed().contains("zz-link"));
+        startRun();
+        QVERIFY(tick());
+        QVERIFY(::rmdir(outside.at("target").constData()) == 0);
+        outside.file("target");
+        // 41 links, looked at sixteen a tick.
+        for (int ticks = 0; ticks < 3; ++ticks)
+            QVERIFY(tick());
+        QVERIFY(listed().contains("zz-link"));
+        QCOMPARE(listed(), freshReading(folder.path()));
+    }
+
+    // The same where the run would end before the round comes to the link: an empty list is not
+    // believed while the folder holds links not looked at since.
+    void aRunDoesNotEndWhileALinkThatCameToLeadToAFileIsLeft()
+    {
+        Folder outside;
+        outside.folder("target");
+        outside.folder("other");
+        Folder folder;
+        folder.file("a");
+        for (int i = 0; i < 40; ++i)
+            folder.link("link-" + QByteArray::number(i).rightJustified(2, '0'), outside.at("other"));
+        folder.link("zz-link", outside.at("target"));
+        windows.load(folder);
+        QCOMPARE(listed(), QList<QByteArray>{"a"});
+        startRun();
+        QVERIFY(::rmdir(outside.at("target").constData()) == 0);
+        outside.file("target");
+        int ticks = 0;
+        for (; ticks < 100 && tick(); ++ticks) {
+        }
+        QVERIFY(ticks < 100);
+        QCOMPARE(mainWindow().currentFileBox->toolTip(), QString());
+        QVERIFY2(!folder.exists("zz-link"), "the run ended with a file left");
+        QVERIFY(outside.exists("target"));
+        QCOMPARE(listed(), QList<QByteArray>{});
+    }
+
+    // A link made during a run is looked at again as the links of the run's start are: its target
+    // turned into a folder takes it off the list, and the run goes past it to its end.
+    void aLinkMadeDuringARunWhoseTargetBecomesAFolderIsNeverItsStop()
+    {
+        Folder outside;
+        outside.file("target");
+        Folder folder;
+        folder.files(8);
+        windows.load(folder);
+        startRun();
+        QVERIFY(tick());
+        folder.link("file00003-link", outside.at("target"));
+        QVERIFY(tick());
+        QVERIFY(listed().contains("file00003-link"));
+        QVERIFY(::unlink(outside.at("target").constData()) == 0);
+        outside.folder("target");
+        int ticks = 0;
+        for (; ticks < 100 && tick(); ++ticks) {
+        }
+        QVERIFY(ticks < 100);
+        QCOMPARE(mainWindow().currentFileBox->toolTip(), QString()); // ended by itself, not stopped
+        QCOMPARE(listed(), QList<QByteArray>{});
+        QVERIFY(folder.exists("file00003-link"));
+    }
+
+    // A run that stops at a file it may not delete leaves the list what a fresh reading gives,
+    // links whose targets changed unreported among it.
+    void aStoppedRunLeavesTheListFresh()
+    {
+        Folder outside;
+        outside.file("target");
+        Folder folder;
+        folder.file("a");
+        folder.file("b.ro", 0444);
+        for (int i = 0; i < 60; ++i)
+            folder.link("link-" + QByteArray::number(i).rightJustified(2, '0'), outside.at("target"));
+        windows.load(folder);
+        startRun();
+        QVERIFY(tick()); // "a"
+        QVERIFY(::unlink(outside.at("target").constData()) == 0);
+        outside.folder("target");
+        QVERIFY(!tick()); // "b.ro", refused
+        QCOMPARE(mainWindow().currentFileBox->toolTip(), QStringLiteral("Not deleted: the file is read-only"));
+        QCOMPARE(listed(), freshReading(folder.path()));
+        QCOMPARE(listed(), QList<QByteArray>{"b.ro"});
+    }
+
     // Reports that overflow their queue leave doubt: only a whole reading says what the folder holds.
     void anOverflowEndsInAWholeReading()
     {
@@ -253,6 +383,40 @@ private Q_SLOTS:
         QVERIFY(!mainWindow().clearingTimer->enabled());
         QVERIFY2(::access(source("late").constData(), F_OK) != 0, "the run ended with a file left");
         QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
+    }
+
+    // Behind a bindfs view the run also reads the folder whole now and then on its way: a file made
+    // behind the mount early in the run is listed, and one removed there leaves the list, while
+    // many files are still to go.
+    void whatChangesBehindAMountShowsDuringTheRun()
+    {
+        Folder host;
+        host.folder("source");
+        host.folder("view");
+        const auto source = [&](const QByteArray &name) { return host.at("source/" + name); };
+        constexpr int files = 400;
+        for (int i = 0; i < files; ++i) {
+            const QByteArray name = source(QString::asprintf("file%03d", i).toLatin1());
+            QVERIFY(::close(::open(name.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
+        }
+        testing::Mount view = testing::Mount::byTool(
+            QStringLiteral("bindfs"), {QFile::decodeName(host.at("source")), QFile::decodeName(host.at("view"))});
+        if (!view)
+            QSKIP(view.unavailable());
+        windows.load(host.at("view"));
+        startRun();
+        QVERIFY(tick());
+        QVERIFY(::close(::open(source("late").constData(), O_CREAT | O_WRONLY, 0644)) == 0);
+        QVERIFY(::unlink(source("file399").constData()) == 0);
+        const auto shown = [&] {
+            const QList<QByteArray> names = listed();
+            return names.contains("late") && !names.contains("file399");
+        };
+        while (!shown() && tick()) {
+        }
+        QVERIFY2(shown(), "the run ended before it showed what changed behind the mount");
+        QVERIFY2(mainWindow().fileList->count() > files / 2,
+                 qPrintable(QStringLiteral("shown only with %1 files left").arg(mainWindow().fileList->count())));
     }
 
     void whichFileSystemsReportEveryChange_data()

@@ -5,6 +5,7 @@
 #include "stall.h"
 #include "tmpfs.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <cstdio>
@@ -50,7 +51,31 @@ private Q_SLOTS:
         QCOMPARE(mainWindow().fileList->path(), QByteArray("/"));
         QCOMPARE(mainWindow().fileList->count(), 0);
         QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
-        QVERIFY(mainWindow().fileList->folder().isRoot());
+    }
+
+    // The root's entries stay unlisted however the list is read again: "Load Folder" on it once
+    // more, as a tick reads, and with hidden files shown.
+    void theRootListsNothingWhenReadAgain_data()
+    {
+        QTest::addColumn<bool>("showHidden");
+        QTest::newRow("Load Folder again") << false;
+        QTest::newRow("Show Hidden Files") << true;
+    }
+    void theRootListsNothingWhenReadAgain()
+    {
+        QFETCH(bool, showHidden);
+        QDir root(QStringLiteral("/"));
+        root.setFilter(QDir::Files | (showHidden ? QDir::Hidden : QDir::Filters()));
+        if (root.isEmpty())
+            QSKIP("the root folder holds no file here that a reading could list");
+        QCOMPARE(mainWindow().fileList->path(), QByteArray("/"));
+        if (showHidden)
+            click(mainWindow().showHiddenButton);
+        else
+            load("/");
+        QCOMPARE(mainWindow().fileList->path(), QByteArray("/"));
+        QCOMPARE(mainWindow().fileList->count(), 0);
+        QCOMPARE(mainWindow().countLine->caption(), QStringLiteral("0 Files Found Within The Folder"));
     }
 
     // The loaded folder is swapped for another with the same names while a run goes on.
@@ -261,13 +286,14 @@ void RunSafetyTest::anIdleFolderLeavesItsDriveFree()
         QCOMPARE(busy, EBUSY);
         QCOMPARE(mainWindow().fileList->count(), 2);
     } else if (then == "abort in a wait") {
-        // The first step, which opens and holds the folder, waits; the abort comes meanwhile.
+        // The first step, the run's look at the folder, which opens and holds it, waits; the abort
+        // comes meanwhile, and nothing is deleted after it.
         testing::Stall stall([&] { QTest::keyClick(mainWindow().windowHandle(), Qt::Key_A, Qt::AltModifier); });
         click(mainWindow().clearButton);
         QTRY_VERIFY(stall.happened());
         QTRY_VERIFY(!runtime::worker::waiting());
         QVERIFY(!mainWindow().clearingTimer->enabled());
-        QCOMPARE(mainWindow().fileList->count(), 2);
+        QCOMPARE(mainWindow().fileList->count(), 3);
     } else if (then == "delete") {
         click(mainWindow().deleteFolderButton);
         QTRY_COMPARE(boxes.seen.size(), 1);

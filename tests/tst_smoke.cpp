@@ -52,6 +52,51 @@ class SmokeTest : public QObject
         return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
 
+    // A virtual X server of the test's own: its display, or none and why not. The server picks a
+    // free display itself and writes its number once it takes connections. -noreset: without it
+    // the server resets whenever its last client leaves (a probe, say), and a client connecting
+    // during the reset is turned away.
+    static QString startX(QProcess &server, QString &whyNot)
+    {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        const QString xwininfo = QStandardPaths::findExecutable("xwininfo");
+        if (xvfb.isEmpty() || xwininfo.isEmpty()) {
+            whyNot = "Xvfb and xwininfo are not installed (scripts/setup installs them)";
+            return {};
+        }
+        server.start(xvfb, {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        if (!server.waitForStarted()) {
+            whyNot = "Xvfb cannot start: " + server.errorString();
+            return {};
+        }
+        QByteArray number;
+        const bool started = QTest::qWaitFor(
+            [&] {
+                server.waitForReadyRead(100);
+                number += server.readAllStandardOutput();
+                return number.endsWith('\n') || server.state() != QProcess::Running;
+            },
+            StartMs);
+        if (!started || !number.endsWith('\n')) {
+            whyNot = "the virtual X server cannot start here: " + QString::fromLocal8Bit(server.readAllStandardError());
+            return {};
+        }
+        return QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    }
+    // The server answers a client before the program is started against it.
+    static bool xAnswers(const QProcessEnvironment &environment)
+    {
+        const QString xwininfo = QStandardPaths::findExecutable("xwininfo");
+        return QTest::qWaitFor([&] { return answers(xwininfo, {"-root"}, environment); }, StartMs);
+    }
+
+    static void speakGerman(QProcessEnvironment &environment)
+    {
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert("LANG", "de_DE.UTF-8");
+    }
+
     // Started on an empty folder of its own, which the window lists in place of the root folder, or
     // on one that is not there, which the window reports.
     static void startProgram(QProcess &program, const QProcessEnvironment &environment, const QTemporaryDir &runtimeDir,
@@ -117,58 +162,88 @@ private Q_SLOTS:
     // is reported in a box whose title is the translation of "Error".
     void mainWindowMapsUnderX11_data()
     {
-        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("german");
         QTest::addColumn<bool>("folderThere");
         QTest::addColumn<QString>("window");
-        QTest::newRow("main window") << QString() << true << "Moravin - Quendal";
-        QTest::newRow("German, a folder not there") << "de_DE.UTF-8" << false << "Fehler";
+        QTest::newRow("main window") << false << true << "Moravin - Quendal";
+        QTest::newRow("German, a folder not there") << true << false << "Fehler";
     }
 
     void mainWindowMapsUnderX11()
     {
-        QFETCH(QString, language);
+        QFETCH(bool, german);
         QFETCH(bool, folderThere);
         QFETCH(QString, window);
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-        const QString xwininfo = QStandardPaths::findExecutable("xwininfo");
-        if (xvfb.isEmpty() || xwininfo.isEmpty())
-            QSKIP("Xvfb and xwininfo are not installed (scripts/setup installs them)");
         QTemporaryDir runtimeDir;
         QVERIFY(runtimeDir.isValid());
-
-        // The server picks a free display itself and writes its number once it takes connections.
-        // -noreset: without it the server resets whenever its last client leaves (a probe, say), and
-        // a client connecting during the reset is turned away.
+        QProcessEnvironment environment = programEnvironment(runtimeDir, "xcb");
         QProcess server;
         const testing::Ended serverEnded(server);
-        server.start(xvfb, {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
-        if (!server.waitForStarted())
-            QSKIP(qPrintable("Xvfb cannot start: " + server.errorString()));
-        QByteArray number;
-        const bool started = QTest::qWaitFor(
-            [&] {
-                server.waitForReadyRead(100);
-                number += server.readAllStandardOutput();
-                return number.endsWith('\n') || server.state() != QProcess::Running;
-            },
-            StartMs);
-        if (!started || !number.endsWith('\n'))
-            QSKIP(qPrintable("the virtual X server cannot start here: " +
-                             QString::fromLocal8Bit(server.readAllStandardError())));
-        QProcessEnvironment environment = programEnvironment(runtimeDir, "xcb");
-        environment.insert("DISPLAY", QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
-        if (!language.isEmpty()) {
-            for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-                environment.remove(QString::fromLatin1(name));
-            environment.insert("LANG", language);
-        }
-        // The server answers a client before the program is started against it.
-        QTRY_VERIFY_WITH_TIMEOUT(answers(xwininfo, {"-root"}, environment), StartMs);
+        QString whyNot;
+        const QString display = startX(server, whyNot);
+        if (display.isEmpty())
+            QSKIP(qPrintable(whyNot));
+        environment.insert("DISPLAY", display);
+        QVERIFY(xAnswers(environment));
+        if (german)
+            speakGerman(environment);
         QProcess program;
         const testing::Ended programEnded(program);
         startProgram(program, environment, runtimeDir, folderThere);
-        QTRY_VERIFY_WITH_TIMEOUT(probe(xwininfo, {"-name", window}, environment).contains("Map State: IsViewable"),
+        QTRY_VERIFY_WITH_TIMEOUT(probe(QStandardPaths::findExecutable("xwininfo"), {"-name", window}, environment)
+                                     .contains("Map State: IsViewable"),
                                  StartMs);
+        endProgram(program);
+    }
+
+    // Under LANG=de_DE.UTF-8 the main window itself is German from its start, not only the windows
+    // made after it: a screen reader reads its buttons in German over the accessibility bus.
+    void mainWindowSpeaksTheUsersLanguageFromItsStart()
+    {
+        const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
+        const QString gdbus = QStandardPaths::findExecutable("gdbus");
+        const QString python = QStringLiteral("/usr/bin/python3"); // Debian's, with its dbus module
+        if (daemon.isEmpty() || gdbus.isEmpty() ||
+            !answers(python, {"-c", "import dbus"}, QProcessEnvironment::systemEnvironment()))
+            QSKIP("needs dbus-daemon, gdbus and python3-dbus (scripts/setup installs them)");
+        QTemporaryDir runtimeDir;
+        QVERIFY(runtimeDir.isValid());
+        QProcessEnvironment environment = programEnvironment(runtimeDir, "xcb");
+        QProcess server;
+        const testing::Ended serverEnded(server);
+        QString whyNot;
+        const QString display = startX(server, whyNot);
+        if (display.isEmpty())
+            QSKIP(qPrintable(whyNot));
+        environment.insert("DISPLAY", display);
+        QVERIFY(xAnswers(environment));
+
+        QProcess bus;
+        const testing::Ended busEnded(bus);
+        bus.setProcessEnvironment(environment);
+        bus.start(daemon, {"--session", "--print-address", "--nofork"});
+        QVERIFY2(bus.waitForStarted(), qPrintable(bus.errorString()));
+        QByteArray address;
+        QTRY_VERIFY_WITH_TIMEOUT((address += bus.readAllStandardOutput()).endsWith('\n'), StartMs);
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromUtf8(address.trimmed()));
+        // The accessibility bus is up before the program starts, which then joins it at once.
+        if (!answers(gdbus,
+                     {"call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus", "--method",
+                      "org.a11y.Bus.GetAddress"},
+                     environment))
+            QSKIP("the accessibility bus cannot start here (Debian's at-spi2-core)");
+        environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        speakGerman(environment);
+
+        QProcess program;
+        const testing::Ended programEnded(program);
+        startProgram(program, environment, runtimeDir);
+        // What a screen reader finds once the main window is on the bus: its controls by name.
+        QString read;
+        QTRY_VERIFY2_WITH_TIMEOUT((read = probe(python, {QStringLiteral(ATSPI_CHECK), "--attach"}, environment))
+                                      .contains("\"Moravin - Quendal\""),
+                                  qPrintable(read), StartMs);
+        QVERIFY2(read.contains("\"Ordner leeren\"") && read.contains("\"Ordner laden\""), qPrintable(read));
         endProgram(program);
     }
 };

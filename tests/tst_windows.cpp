@@ -5,6 +5,7 @@
 #include "forms/supportwindow.h"
 #include "forms/troubleshootingwindow.h"
 #include "fs/filesystem.h"
+#include "reading.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -42,7 +43,7 @@ private Q_SLOTS:
         MainWindow &form = windows->main.touch();
         QVERIFY(form.isVisible());
         QCOMPARE(form.fileList->path(), QByteArray("/"));
-        QCOMPARE(form.countLine->caption(), MainWindow::countText(int(fs::listFiles("/", false).value().size())));
+        QCOMPARE(form.countLine->caption(), MainWindow::countText(int(testing::listFiles("/", false).value().size())));
         QCOMPARE(form.pathLine->caption(), QStringLiteral("/"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Moravin - Quendal"));
         QCOMPARE(form.size(), QSize(409, 401));

@@ -262,23 +262,34 @@ private Q_SLOTS:
     void everyHandlerOfTheFileSystemWaitsForTheWorker_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("Load Folder") << "loadButton";
-        QTest::newRow("Show Hidden Files") << "showHiddenButton";
-        QTest::newRow("Delete Folder") << "deleteFolderButton";
-        QTest::newRow("... (the browse window's lists)") << "browseButton";
+        QTest::addColumn<int>("request");  // the handler's request that hangs, counting from 1
+        QTest::addColumn<bool>("another"); // "Load Folder" on another folder than the one loaded
+        QTest::newRow("Load Folder") << "loadButton" << 1 << false;
+        // Its second request is the reading: a share that stalls after its open stalls there.
+        QTest::newRow("Load Folder, the same folder's reading") << "loadButton" << 2 << false;
+        QTest::newRow("Load Folder, another folder's reading") << "loadButton" << 2 << true;
+        QTest::newRow("Show Hidden Files") << "showHiddenButton" << 1 << false;
+        QTest::newRow("Delete Folder") << "deleteFolderButton" << 1 << false;
+        QTest::newRow("... (the browse window's lists)") << "browseButton" << 1 << false;
     }
 
     void everyHandlerOfTheFileSystemWaitsForTheWorker()
     {
         QFETCH(QString, button);
+        QFETCH(int, request);
+        QFETCH(bool, another);
         testing::MessageBoxes boxes;
-        Folder folder;
+        Folder folder, other;
         load(folder.text());
+        if (another)
+            (void)mainWindow().folderBox->setText(other.text());
         bool waited = false;
-        Stall stall([&] {
-            waited = runtime::worker::waiting();
-            QVERIFY(loopRuns());
-        });
+        Stall stall(
+            [&] {
+                waited = runtime::worker::waiting();
+                QVERIFY(loopRuns());
+            },
+            Stall::Ends::AfterDuring, request);
         mainWindow().findChild<QAbstractButton *>(button)->click();
         QVERIFY(stall.happened());
         QVERIFY(waited);
@@ -428,6 +439,7 @@ private Q_SLOTS:
             QVERIFY(!window.clearingTimer->enabled()); // taken at once
             QCOMPARE(filesIn(folder.text()), 5);       // the delete hangs still
         });
+        stall.letPass(1); // the run's first look, so that its first delete is held
         window.clearButton->click();
         QTRY_VERIFY(stall.happened());
         QTRY_VERIFY(!runtime::worker::waiting());
@@ -486,6 +498,7 @@ private Q_SLOTS:
             QTest::mouseClick(window.abortButton, Qt::LeftButton);
             QVERIFY(!window.clearingTimer->enabled());
         });
+        stall.letPass(1); // the run's first look, so that its first delete is held
         window.clearButton->click();
         QTRY_VERIFY(stall.happened());
         QTRY_VERIFY(!runtime::worker::waiting());
@@ -519,6 +532,7 @@ private Q_SLOTS:
                 press(control);
             QVERIFY(loopRuns(200));
         });
+        stall.letPass(1); // the run's first look, so that its first delete is held
         window.clearButton->click();
         QTRY_VERIFY(stall.happened());
         QTRY_VERIFY(!runtime::worker::waiting());
@@ -628,6 +642,7 @@ private Q_SLOTS:
             QVERIFY(loopRuns());
             QVERIFY(retry); // its tick is still on the stack
         });
+        stall.letPass(1); // the run's first look, so that its first delete is held
         mainWindow().onFilesNotDeletedClicked();
         windows->troubleshooting->removeOtherFilesButton->click();
         QTRY_VERIFY(stall.happened());
@@ -651,6 +666,7 @@ private Q_SLOTS:
             QTRY_COMPARE(programEnds, 1);
             QVERIFY(window); // its tick is still on the stack
         });
+        stall.letPass(1); // the run's first look, so that its first delete is held
         window->clearButton->click();
         QTRY_VERIFY(stall.happened());
         QTRY_VERIFY(window.isNull());

@@ -431,6 +431,22 @@ Das Programm konnte nicht %1: %2</translation>
         <translation>unbekannter Fehler</translation>
     </message>
     <message>
+        <source>something else took its place as it was about to be deleted</source>
+        <translation>etwas anderes nahm ihren Platz ein, als sie gerade gelöscht werden sollte</translation>
+    </message>
+    <message>
+        <source>something else took its place at the moment of its delete and was deleted instead; the file is still there</source>
+        <translation>etwas anderes nahm im Moment des Löschens ihren Platz ein und wurde stattdessen gelöscht; die Datei ist noch da</translation>
+    </message>
+    <message>
+        <source>another folder took its place at the moment of its removal and was removed instead; this folder is still there</source>
+        <translation>ein anderer Ordner nahm im Moment des Entfernens seinen Platz ein und wurde stattdessen entfernt; dieser Ordner ist noch da</translation>
+    </message>
+    <message>
+        <source>not enough memory to list this folder</source>
+        <translation>der Speicher reicht nicht, um diesen Ordner aufzulisten</translation>
+    </message>
+    <message>
         <source>The program could not %1.
 
 %2</source>
