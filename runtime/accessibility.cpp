@@ -611,7 +611,8 @@ private:
 };
 
 // Tells the window's notice again the first time the window becomes active: after the focus
-// change that the activation makes, which a reader says with the window's title first.
+// change that the activation makes, which a reader says with the window's title first, or once the
+// activation is done where it makes none.
 class NoticeOnceActive : public QObject
 {
 public:
@@ -629,7 +630,15 @@ protected:
             if (lastNotice.window == watched) {
                 lastNotice.toldAgain = false;
                 lastNotice.told.restart();
-                lastNotice.serial = ++lastSerial;
+                const quint64 due = lastNotice.serial = ++lastSerial;
+                // Where the activation gives no focus that a reader is told of (the focus was
+                // there already), told once the activation is done.
+                QTimer::singleShot(0, watched, [window = static_cast<QWidget *>(watched), due] {
+                    if (lastNotice.serial != due || lastNotice.toldAgain)
+                        return;
+                    lastNotice.toldAgain = true;
+                    tellNoticeAgain(window);
+                });
             }
             watched->removeEventFilter(this);
             deleteLater();
