@@ -132,6 +132,9 @@ protected:
     // is: during a run that is the file list, which a screen reader would otherwise be told it
     // left, and look for among thousands of items.
     bool event(QEvent *event) override;
+    // A tick may give the file list the focus while the pointer holds the button down: the press
+    // goes on, and the release clicks, as a click on "Abort" during a run must.
+    void focusOutEvent(QFocusEvent *event) override;
 };
 
 // A one-pixel line between two points, in the window-text colour.

@@ -817,6 +817,26 @@ private Q_SLOTS:
         QVERIFY(f.focusWidget() == f.filesNotDeletedLink || f.focusWidget() == f.fileList);
     }
 
+    // A click on "Abort" whose press and release a tick comes between: the tick gives the file list
+    // the focus, and the button that the pointer holds down still takes the click.
+    void aClickOnAbortOutlastsATicksFocus()
+    {
+        Folder folder;
+        folder.files(50);
+        load(folder);
+        MainWindow &f = mainWindow();
+        showActive(f);
+        (void)f.clearingTimer->setEnabled(true);
+        tick();
+        QTest::mousePress(f.abortButton, Qt::LeftButton);
+        QVERIFY(f.abortButton->isDown());
+        tick(); // its last step gives the file list the focus
+        QCOMPARE(f.focusWidget(), f.fileList);
+        QTest::mouseRelease(f.abortButton, Qt::LeftButton);
+        QVERIFY(!f.clearingTimer->enabled());
+        QVERIFY(!f.abortButton->isDown());
+    }
+
     void linksOpenTheirWindows_data()
     {
         QTest::addColumn<QString>("link");
