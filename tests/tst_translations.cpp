@@ -1,12 +1,16 @@
 #include "app/translations.h"
 #include "fixture.h"
+#include "forms/supportwindow.h"
 #include "forms/troubleshootingwindow.h"
+#include "runtime/controls.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cstdlib>
@@ -89,6 +93,33 @@ private Q_SLOTS:
         QVERIFY(translations.oursLoaded());
         const QString caption = windows.mainWindow().abortButton->text();
         QCOMPARE(QKeySequence::mnemonic(caption), QKeySequence(Qt::ALT | Qt::Key_A));
+    }
+
+    // A screen reader leaves out a dialog's labels of fewer than three words: every label that a
+    // help window shows a reader has at least three, in English and in every language shipped.
+    void helpWindowLabelsHaveThreeWordsInEveryLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        for (const QString &language : app::Translations::shippedLanguages())
+            QTest::newRow(qPrintable(language)) << QLocale(language);
+    }
+
+    void helpWindowLabelsHaveThreeWordsInEveryLanguage()
+    {
+        QFETCH(QLocale, locale);
+        const app::Translations translations(locale);
+        for (runtime::Form *window :
+             std::initializer_list<runtime::Form *>{&windows->troubleshooting.touch(), &windows->support.touch()}) {
+            for (runtime::Label *label : window->findChildren<runtime::Label *>()) {
+                if (label->objectName() == QLatin1String("hostNameLabel"))
+                    continue; // the host name, read in its place in the support text
+                const QString read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+                const qsizetype words =
+                    read.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
+                QVERIFY2(words >= 3, qPrintable(label->objectName() + QStringLiteral(": ") + read));
+            }
+        }
     }
 
     // Where no translation matches the locale, the texts are the English ones, exactly; where

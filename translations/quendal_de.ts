@@ -293,7 +293,7 @@ Das Programm konnte nicht %1: %2</translation>
     </message>
     <message>
         <source>Has Already Been Deleted</source>
-        <translation>Schon gelöscht</translation>
+        <translation>Wurde schon gelöscht</translation>
     </message>
     <message>
         <source>Is An Inportant File (system)</source>
@@ -565,6 +565,13 @@ Das Programm konnte nicht %1: %2</translation>
     <message>
         <source>set a progress-bar property</source>
         <translation>eine Eigenschaft des Fortschrittsbalkens setzen</translation>
+    </message>
+</context>
+<context>
+    <name>runtime::messageBox</name>
+    <message>
+        <source>Details</source>
+        <translation>Einzelheiten</translation>
     </message>
 </context>
 </TS>
