@@ -183,11 +183,14 @@ void MainWindow::onLoad()
         });
         return;
     }
+    // Told as any load is: at start-up, and when the window comes back made afresh after a retry
+    // run; a window not shown yet tells it once it is active.
     noTrapping({
         [this] { return fileList->setPath(fs::platform::startFolder()); },
         [this] { return writeCountLine(); },
         [this] { return writePathLine(); },
         [this] { return writeClearNote(); },
+        [this] { return announceLoad(); },
     });
 }
 

@@ -6,15 +6,20 @@
 #include "runtime/focusmark.h"
 #include "runtime/folderlist.h"
 #include "runtime/form.h"
+#include "runtime/textboxaccessible.h"
+#include "runtime/worker.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <vector>
 
 namespace runtime {
@@ -219,21 +224,84 @@ Pacer *pacer()
 // The last notice a window told. A reader stops saying a notice to say what takes the focus, and
 // the focus may move just after a notice: an abort clicked while a tick waits for the file system
 // lets the tick end, and its last step gives the file list the focus. A notice is so told once
-// more after the first focus change in its window that follows it within a few seconds.
+// more after the first focus change in its window that follows it within a few seconds, one that
+// the program made in the same step: where the user moved the focus (Tab, a click, an access key)
+// the notice had been said, and is not said twice.
 struct LastNotice
 {
     QPointer<QWidget> window;
     QElapsedTimer told;
     bool toldAgain = true;
+    quint64 serial = 0; // which notice, or which time the notice was made due again
 };
 LastNotice lastNotice;
+quint64 lastSerial = 0;
 constexpr int NoticeOutlastsFocusMs = 3000;
 void tellNoticeAgain(QWidget *window);
+void tellOnceActive(QWidget *window);
+void endNoticeAgainWithItsStep();
+
+// Only the handler or tick that told the notice can move the focus from under it: once it has
+// returned (after the wait for the file system it may be in), the notice is not told again. A load's
+// notice is so not told again as the first tick of a run takes the focus.
+void endNoticeAgainWithItsStep()
+{
+    const quint64 notice = lastNotice.serial;
+    QWidget *window = lastNotice.window;
+    worker::afterWaits(window, [window, notice] {
+        QTimer::singleShot(0, window, [notice] {
+            if (lastNotice.serial == notice)
+                lastNotice.toldAgain = true;
+        });
+    });
+}
+
+// Why the focus last moved: Qt tells it to the widget that takes the focus, just before it tells a
+// screen reader.
+class FocusReasons : public QObject
+{
+public:
+    FocusReasons() { QCoreApplication::instance()->installEventFilter(this); }
+    bool lastByTheUser() const { return m_byTheUser; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            switch (static_cast<QFocusEvent *>(event)->reason()) {
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::MouseFocusReason:
+            case Qt::ShortcutFocusReason:
+                m_byTheUser = true;
+                break;
+            default:
+                m_byTheUser = false;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool m_byTheUser = false;
+};
+
+FocusReasons *focusReasons()
+{
+    static QPointer<FocusReasons> made;
+    if (!made && QCoreApplication::instance()) {
+        made = new FocusReasons;
+        made->setParent(QCoreApplication::instance());
+    }
+    return made;
+}
 
 void followFocus(QAccessibleEvent *event)
 {
     if (event->type() != QAccessible::Focus || lastNotice.toldAgain || !lastNotice.window ||
         lastNotice.told.elapsed() > NoticeOutlastsFocusMs)
+        return;
+    if (FocusReasons *reasons = focusReasons(); reasons && reasons->lastByTheUser())
         return;
     QAccessibleInterface *focused = event->accessibleInterface();
     if (!focused || !focused->window() || focused->window() != lastNotice.window->windowHandle())
@@ -322,9 +390,14 @@ public:
 
     void announce(const QString &text)
     {
+        // A window not shown yet, such as a main window made afresh, is not read: what it says is
+        // said again once it is active.
+        if (!widget()->isVisible())
+            tellOnceActive(widget());
         sendHeldChanges();
-        lastNotice = {widget(), {}, false};
+        lastNotice = {widget(), {}, false, ++lastSerial};
         lastNotice.told.start();
+        endNoticeAgainWithItsStep();
         const bool created = !m_notice;
         if (created)
             m_notice = QAccessible::registerAccessibleInterface(new Notice(widget()));
@@ -369,6 +442,98 @@ private:
     QAccessible::Id m_notice = 0;
 };
 
+// Whether a window that an open modal box blocks holds `control`: neither the mouse nor the keys
+// reach it there.
+bool behindModalBox(const QWidget *control)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    for (const QWidget *window = control->window(); window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (window == modal)
+            return false;
+    }
+    return true;
+}
+
+// Whether a press that comes through no input event may act on `control` now, as a click could.
+bool pressReaches(const QWidget *control)
+{
+    return control->isEnabled() && !behindModalBox(control) && (!worker::waiting() || takenWhileWaiting(control));
+}
+
+// A press by a screen reader or an automation tool: dropped where a click would be (during a wait
+// for the file system, on a window behind a message box), not kept for later. It acts from the
+// event loop once the client has had its answer, not inside the client's call, which would hang
+// for as long as the handler waits (in a message box, say); judged again then.
+void pressFromOutside(QWidget *control, std::function<void()> press)
+{
+    if (!pressReaches(control))
+        return;
+    QTimer::singleShot(0, control, [control, press = std::move(press)] {
+        if (pressReaches(control))
+            press();
+    });
+}
+
+// A button as Qt describes one, pressed as a click would press it.
+class ButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit ButtonAccessible(Button *button) : QAccessibleWidget(button, QAccessible::PushButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return withoutAccessKey(button()->text());
+        if (t == QAccessible::Accelerator)
+            return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        state.defaultButton = button()->isDefault();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            pressFromOutside(button(), [button = QPointer<Button>(button())] { button->click(); });
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction())
+            return {QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    Button *button() const { return static_cast<Button *>(widget()); }
+    // "&Abort" is read "Abort"; "&&" stands for an ampersand.
+    static QString withoutAccessKey(const QString &caption)
+    {
+        QString read;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+                ++i;
+            read.append(caption.at(i));
+        }
+        return read;
+    }
+};
+
 class LinkAccessible : public QAccessibleWidget
 {
 public:
@@ -390,7 +555,7 @@ public:
     void doAction(const QString &action) override
     {
         if (action == pressAction())
-            link()->click();
+            pressFromOutside(link(), [link = QPointer<LinkLabel>(link())] { link->click(); });
         else
             QAccessibleWidget::doAction(action);
     }
@@ -436,7 +601,7 @@ public:
     void doAction(const QString &action) override
     {
         if (action == showMenuAction() || action == pressAction())
-            drives()->showPopup();
+            pressFromOutside(drives(), [drives = QPointer<DriveList>(drives())] { drives->showPopup(); });
         else
             QAccessibleWidget::doAction(action);
     }
@@ -444,6 +609,49 @@ public:
 private:
     DriveList *drives() const { return static_cast<DriveList *>(widget()); }
 };
+
+// Tells the window's notice again the first time the window becomes active: after the focus
+// change that the activation makes, which a reader says with the window's title first, or once the
+// activation is done where it makes none.
+class NoticeOnceActive : public QObject
+{
+public:
+    static constexpr const char *Name = "noticeOnceActive";
+    explicit NoticeOnceActive(QWidget *window) : QObject(window)
+    {
+        setObjectName(QLatin1String(Name));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate) {
+            if (lastNotice.window == watched) {
+                lastNotice.toldAgain = false;
+                lastNotice.told.restart();
+                const quint64 due = lastNotice.serial = ++lastSerial;
+                // Where the activation gives no focus that a reader is told of (the focus was
+                // there already), told once the activation is done.
+                QTimer::singleShot(0, watched, [window = static_cast<QWidget *>(watched), due] {
+                    if (lastNotice.serial != due || lastNotice.toldAgain)
+                        return;
+                    lastNotice.toldAgain = true;
+                    tellNoticeAgain(window);
+                });
+            }
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+void tellOnceActive(QWidget *window)
+{
+    if (!window->findChild<QObject *>(QLatin1String(NoticeOnceActive::Name), Qt::FindDirectChildrenOnly))
+        new NoticeOnceActive(window);
+}
 
 void tellNoticeAgain(QWidget *window)
 {
@@ -460,6 +668,10 @@ QAccessibleInterface *programInterface(const QString &, QObject *object)
         return new LinkAccessible(link);
     if (auto *drives = qobject_cast<DriveList *>(object))
         return new DriveListAccessible(drives);
+    if (auto *box = qobject_cast<TextBox *>(object))
+        return new TextBoxAccessible(box);
+    if (auto *button = qobject_cast<Button *>(object))
+        return new ButtonAccessible(button);
     if (auto *form = qobject_cast<Form *>(object))
         return new FormAccessible(form);
     return nullptr;
@@ -471,6 +683,7 @@ void installAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(programInterface);
+        (void)focusReasons();
         nextHandler = QAccessible::installUpdateHandler(pacedUpdate);
         return true;
     }();

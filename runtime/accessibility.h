@@ -8,9 +8,13 @@ class QWidget;
 
 // What a screen reader reads of the program's own controls. Qt describes its standard widgets
 // itself; for ours a factory describes each the first time a client asks for it: a window as a
-// window or a dialog with its title, a link label as a link that can be pressed, the file list as
-// a list of its entries (filelistaccessible.h). The help box's lines and the bullet pictures only
-// decorate, so they are left out of the tree.
+// window or a dialog with its title, a link label as a link that can be pressed, a button as Qt
+// would, a text box with its text (textboxaccessible.h), the file list as a table of its entries
+// (filelistaccessible.h). The help box's lines and the bullet pictures only decorate, so they are
+// left out of the tree. A press through these interfaces, a screen reader's or an automation
+// tool's, is taken as a click would be: dropped during a wait for the file system (but on the
+// controls taken while waiting) and on a window that an open message box blocks; otherwise it acts
+// from the event loop just after, so that the client has its answer at once.
 namespace runtime {
 
 // Installs the factory, once; every window does so when it is created.

@@ -4,6 +4,7 @@
 #include "runtime/worker.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -355,6 +356,15 @@ bool Button::event(QEvent *event)
 Status Button::setNote(const QString &note)
 {
     return noteOn(*this, {}, note);
+}
+
+void Button::focusOutEvent(QFocusEvent *event)
+{
+    const bool held =
+        isDown() && event->reason() == Qt::OtherFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton);
+    QPushButton::focusOutEvent(event);
+    if (held)
+        setDown(true);
 }
 
 Status Button::setShown(bool shown)

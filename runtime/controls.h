@@ -117,6 +117,9 @@ public:
     // The bytes the text stands for: the path written by setPath while its text is unchanged,
     // otherwise the text as UTF-8.
     QByteArray pathBytes() const;
+    // Where the caret is drawn, in the box's own coordinates; a screen reader's character places are
+    // measured from it.
+    QRect caretRect() const { return cursorRect(); }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -148,6 +151,9 @@ protected:
     // is: during a run that is the file list, which a screen reader would otherwise be told it
     // left, and look for among thousands of items.
     bool event(QEvent *event) override;
+    // A tick may give the file list the focus while the pointer holds the button down: the press
+    // goes on, and the release clicks, as a click on "Abort" during a run must.
+    void focusOutEvent(QFocusEvent *event) override;
 };
 
 // A one-pixel line between two points, in the window-text colour.

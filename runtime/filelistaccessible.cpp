@@ -31,7 +31,7 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     void setText(QAccessible::Text, const QString &) override {}
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -164,18 +164,19 @@ QAccessibleInterface *FileListAccessible::itemOf(int row) const
     if (row < 0 || row >= list()->count())
         return nullptr;
     const qint64 key = row + m_shift;
-    auto found = m_items.lower_bound(key);
-    if (found == m_items.end() || found->first != key) {
-        auto *item = new FileItemAccessible(const_cast<FileListAccessible *>(this), key);
-        found = m_items.emplace_hint(found, key, QAccessible::registerAccessibleInterface(item));
-        letGoOutOfSight();
-    }
-    return QAccessible::accessibleInterface(found->second);
+    if (const auto found = m_items.find(key); found != m_items.end())
+        return QAccessible::accessibleInterface(found->second);
+    auto *item = new FileItemAccessible(const_cast<FileListAccessible *>(this), key);
+    const QAccessible::Id id = QAccessible::registerAccessibleInterface(item);
+    m_items.emplace(key, id);
+    letGoOutOfSight(key);
+    return QAccessible::accessibleInterface(id);
 }
 
-// Keeps the items of a few windows around the one shown and the highlighted one: a client that
-// still holds one of the others finds it gone, as it finds an item whose entry went.
-void FileListAccessible::letGoOutOfSight() const
+// Keeps the items of a few windows around the one shown, the highlighted one and the one just made
+// (a client may ask for a cell far out of sight): a client that still holds one of the others
+// finds it gone, as it finds an item whose entry went.
+void FileListAccessible::letGoOutOfSight(qint64 keep) const
 {
     const Shown shown = this->shown();
     const qsizetype window = std::max(shown.end - shown.first, 16);
@@ -184,7 +185,7 @@ void FileListAccessible::letGoOutOfSight() const
     const qint64 from = shown.first - window + m_shift, to = shown.end + window + m_shift;
     const qint64 current = list()->currentRow() + m_shift;
     for (auto item = m_items.begin(); item != m_items.end();) {
-        if ((item->first >= from && item->first < to) || item->first == current) {
+        if ((item->first >= from && item->first < to) || item->first == current || item->first == keep) {
             ++item;
             continue;
         }

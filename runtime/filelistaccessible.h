@@ -8,14 +8,15 @@ namespace runtime {
 
 class FileList;
 
-// What a screen reader reads of the file list: a list whose items are its entries, named as the
-// list shows them, the highlighted one the current item. A reader is shown the rows in sight and
-// the highlighted row, never more, whatever the folder's size, idle as during a run: Orca walks
-// every item of a list it comes to, a question over the bus each (about 0.5 ms), to say how many
-// items it has, and would be busy for seconds with a large folder while it drops what the program
-// says meanwhile. The keys still move the highlight through every entry, and each item that takes
-// the focus is in the items shown. As a one-column table the list tells its true number of rows
-// and each item its true row.
+// What a screen reader reads of the file list: a table of one column whose rows are its entries,
+// named as the list shows them, the highlighted one the current cell. A reader counts a table by
+// its rows and takes a cell's place from the cell itself, where it counts a list by walking its
+// children: so it says the true count and position, whatever part of the list is shown. A reader is shown the rows in
+// sight and the highlighted row, never more, whatever the folder's size, idle as during a run: Orca walks every item of
+// a list it comes to, a question over the bus each (about 0.5 ms), to say how many items it has, and would be busy for
+// seconds with a large folder while it drops what the program says meanwhile. The keys still move the highlight through
+// every entry, and each item that takes the focus is in the items shown. Any row's cell is given when asked for by its
+// row.
 //
 // An item is made the first time a client asks for it. The items made follow the list's difference
 // from one reading to the next: an item whose entry is removed goes, the others keep their entries
@@ -28,7 +29,7 @@ public:
     explicit FileListAccessible(FileList *list);
     ~FileListAccessible() override;
 
-    QAccessible::Role role() const override { return QAccessible::List; }
+    QAccessible::Role role() const override { return QAccessible::Table; }
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
@@ -80,7 +81,7 @@ public:
 private:
     int rowAt(int index) const;
     QAccessibleInterface *itemOf(int row) const;
-    void letGoOutOfSight() const;
+    void letGoOutOfSight(qint64 keep) const;
     void rowsRemoved(int first, int last);
     void rowsInserted(int first, int last);
     void tellShownChanged();

@@ -99,7 +99,9 @@ Status FolderList::open(const QByteArray &folder, const QByteArray &drive)
             item->setData(0, Qt::AccessibleTextRole, spoken(entry.text(), chain.size() + 1, false));
         }
     }
-    expandAll();
+    // Only a folder whose subfolders are listed is expanded: a reader says so of each one that is.
+    for (QTreeWidgetItem *item = parent; item; item = item->parent())
+        item->setExpanded(item->childCount() > 0);
     setCurrentItem(parent);
     scrollToItem(parent);
     m_path = path;
@@ -160,6 +162,20 @@ void DriveList::setDrives(const std::vector<fs::drives::Drive> &drives)
     const QIcon icon = drivePicture();
     for (const fs::drives::Drive &drive : m_drives)
         addItem(icon, drive.text());
+}
+
+void DriveList::showPopup()
+{
+    QComboBox::showPopup();
+    // Qt tells a reader of the drive chosen only when the choice changes: the list says only how
+    // many drives it has. Once it has the focus the choice is set again, so that it is said.
+    QTimer::singleShot(0, view(), [view = view()] {
+        const QModelIndex at = view->currentIndex();
+        if (!view->isVisible() || !at.isValid())
+            return;
+        view->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        view->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    });
 }
 
 QByteArray DriveList::drive() const

@@ -59,6 +59,9 @@ public:
     void showDriveOf(const QByteArray &path);
     const std::vector<fs::drives::Drive> &drives() const { return m_drives; }
 
+    // The list dropped down tells a screen reader the drive chosen in it, as it takes the focus.
+    void showPopup() override;
+
 Q_SIGNALS:
     void changed();
 

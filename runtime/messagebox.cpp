@@ -2,6 +2,8 @@
 
 #include "runtime/worker.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTextEdit>
@@ -65,10 +67,20 @@ Status messageBox(const QString &text, const QString &title, MessageIcon icon, c
     if (!details.isEmpty()) {
         box.setDetailedText(details);
         // Qt leaves the details' text box out of the tab order: Tab reaches it here, and the caret
-        // moves through it, so that a screen reader reads it line by line.
+        // moves through it, so that a screen reader reads it line by line, by its name.
         for (QTextEdit *detailsBox : box.findChildren<QTextEdit *>()) {
             detailsBox->setFocusPolicy(Qt::StrongFocus);
             detailsBox->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+            detailsBox->setAccessibleName(QCoreApplication::translate("runtime::messageBox", "Details"));
+            // "Show Details..." shows them and hands them the focus, so that a reader reads them at once.
+            for (QAbstractButton *button : box.buttons()) {
+                if (box.buttonRole(button) != QMessageBox::ActionRole)
+                    continue;
+                QObject::connect(button, &QAbstractButton::clicked, detailsBox, [detailsBox] {
+                    if (detailsBox->isVisibleTo(detailsBox->window()))
+                        detailsBox->setFocus(Qt::OtherFocusReason);
+                });
+            }
         }
     }
     box.exec();

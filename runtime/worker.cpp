@@ -103,6 +103,18 @@ bool isTyping(const QObject *receiver, const QEvent *event)
     }
 }
 
+// A control marked to be taken while waiting, or in one that is, or in a message box.
+bool isTaken(const QWidget *widget)
+{
+    if (qobject_cast<const QDialog *>(widget->window()))
+        return true;
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->property(TakenWhileWaiting).toBool())
+            return true;
+    }
+    return false;
+}
+
 bool passes(const QObject *receiver, const QEvent *event)
 {
     if (!isUserInput(event) || isEscape(event) || isTyping(receiver, event))
@@ -111,15 +123,7 @@ bool passes(const QObject *receiver, const QEvent *event)
     if (receiver->isWindowType())
         return true;
     const auto *widget = qobject_cast<const QWidget *>(receiver);
-    if (!widget)
-        return false;
-    if (qobject_cast<const QDialog *>(widget->window()))
-        return true;
-    for (; widget; widget = widget->parentWidget()) {
-        if (widget->property(TakenWhileWaiting).toBool())
-            return true;
-    }
-    return false;
+    return widget && isTaken(widget);
 }
 
 // While it lives, nothing acts that the user did not see act (see worker.h).
@@ -330,6 +334,11 @@ namespace runtime {
 void takeWhileWaiting(QWidget *control)
 {
     control->setProperty(worker::TakenWhileWaiting, true);
+}
+
+bool takenWhileWaiting(const QWidget *control)
+{
+    return worker::isTaken(control);
 }
 
 } // namespace runtime

@@ -78,5 +78,8 @@ namespace runtime {
 // Marks a control that takes the user's input at once while the program waits for the file
 // system: one that stops or closes something.
 void takeWhileWaiting(QWidget *control);
+// Whether `control` takes the user's input while the program waits: it is marked so, or lies in a
+// control that is, or in a message box, which can only close.
+bool takenWhileWaiting(const QWidget *control);
 
 } // namespace runtime

@@ -127,6 +127,7 @@ class Step:
         self.event_at = None  # when what the expected utterances answer happened, where a step says
         self.written = len(module_wrote())
         self.expected, self.notes = [], []
+        self.once = []  # what is to be said once only in the step
         steps.append(self)
 
     def check(self, expected, timeout=15.0, quiet=1.0):
@@ -162,6 +163,12 @@ def report():
             print('   %s' % text)
         for note in step.notes:
             print('   %s' % note)
+        for e in step.once:
+            # Utterances, not the lines of Orca's log that a cut-off one took with it.
+            times = sum(1 for text in texts if e in text and ' - EVENT MANAGER: ' not in text)
+            if times > 1:
+                print('   SAID %d TIMES: %s' % (times, e))
+                missing.append('%s: %s said %d times' % (step.title, e, times))
         for e in step.expected:
             if not any(e in text for text in texts) and e not in ' '.join(texts):
                 print('   NOT SAID: %s' % e)
@@ -236,6 +243,7 @@ def load(app, folder, count):
     key('ctrl+a', 'BackSpace')
     type_text(folder)
     step = Step('Load %s (%d files)' % (os.path.basename(folder), count))
+    step.once = ['Loaded %s: ' % folder]
     step.event_at = now()
     key('Return')
     step.check(['Loaded %s: %d file' % (folder, count)], timeout=30)
@@ -313,12 +321,18 @@ def open_lines(file, mode='r', *args, **kwargs):
     return opened(file, mode, *args, **kwargs)
 builtins.open = open_lines
 sys.argv[0] = '/usr/bin/orca'
-exec(compile(opened('/usr/bin/orca').read(), '/usr/bin/orca', 'exec'))
+# Orca will not start beside another Orca of the same user, and --replace kills every one of them:
+# another session's reader, another check's. This one runs in a desktop of its own and is ended by
+# the check alone, by its own process: it finds no other.
+launcher = {'__name__': 'orca_check', '__file__': '/usr/bin/orca'}
+exec(compile(opened('/usr/bin/orca').read(), '/usr/bin/orca', 'exec'), launcher)
+launcher['otherOrcas'] = lambda: []
+sys.exit(launcher['main']())
 """
 
 
 def start_orca():
-    orca = subprocess.Popen(['/usr/bin/python3', '-c', ORCA, '--replace', '--debug-file=' + debug_file],
+    orca = subprocess.Popen(['/usr/bin/python3', '-c', ORCA, '--debug-file=' + debug_file],
                             stdout=open(os.path.join(work, 'orca.log'), 'a'), stderr=subprocess.STDOUT)
     started = module_wrote().count('Screen reader on')
     end = time.time() + 20
@@ -373,6 +387,23 @@ def main():
         for count in sizes:
             folder, other = make_folder('big%d' % count, count), make_folder('other%d' % count, count)
             load(app, folder, count)
+            # The list's true count and the position in it, as a table's.
+            step = Step('Into the file list of %d files' % count)
+            focus(app, 'Moravin - Quendal', 'Files')
+            step.check(['table with %d rows' % count, '1 of %d' % count])
+            step = Step('End in the file list of %d files' % count)
+            step.event_at = now()
+            key('End')
+            step.check(['%d of %d' % (count, count)])
+            # The word at the caret, asked for at the end of the text, is answered.
+            focus(app, 'Moravin - Quendal', 'Folder')
+            key('End')
+            step = Step('Ctrl+Left in the folder box')
+            step.event_at = now()
+            key('ctrl+Left')
+            step.check([os.path.basename(folder)])
+            if not lists(app, folder, count):
+                sys.exit('The program does not answer after Ctrl+Left in the folder box.')
             load(app, folder, count)
             load(app, other, count)
             if count <= 20000:
@@ -411,22 +442,30 @@ def main():
         key('Return', delay=1)
         focus(app, "My Files Aren't Being Deleted", 'Remove Other Files From Folder')
         step = Step('The retry run and its end box')
+        # The title, which the window's activation says too, where Orca gets to it before the box.
+        step.once = ['notification Working... Please Wait!']
         key('space')
         step.check(['Working... Please Wait!', 'All Removable Files Have Been Removed'])
-        step = Step('The end box\'s details, by Tab')
+        step = Step('The end box\'s details, by Tab: "Show Details..." hands them the focus')
         key('Tab')
         key('space', delay=1)
-        key('Tab', delay=1)
         for _ in range(6):
             key('Down', delay=0.4)
-        step.check(['29 files removed', 'Left in the folder', 'file00030'])
+        step.check(['Details', '29 files removed', 'Left in the folder', 'file00030'])
+        step = Step('The main window afresh after the retry run')
+        step.event_at = now()
         key('Escape', delay=1)
+        step.check(['Moravin - Quendal', 'Loaded /: '])
 
         focus(app, 'Moravin - Quendal', 'Browse for a folder')
         step = Step('The browse window')
         key('space')
         drive = '/' if os.stat(cwd).st_dev == os.stat('/').st_dev else ''
         step.check(['Browse dialog', 'Drives combo box', drive])
+        step = Step('The drive list dropped down')
+        key('alt+Down')
+        step.check([drive] if drive else [])
+        key('Escape', delay=0.5)
         step = Step('The folder list')
         key('Tab')
         step.check(['Folders', 'start, open folder, level'])

@@ -7,9 +7,13 @@
 #include "runtime/accessibility.h"
 #include "runtime/focusmark.h"
 #include "runtime/messagebox.h"
+#include "stall.h"
+#include "watchdog.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -65,6 +69,8 @@ public:
     DetailsByTab() { qApp->installEventFilter(this); }
     ~DetailsByTab() override { qApp->removeEventFilter(this); }
     bool reached = false, looked = false;
+    QString name;         // the details' name, for a screen reader
+    bool focused = false; // whether the details have the focus once shown
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -76,6 +82,10 @@ protected:
         for (QAbstractButton *button : box->buttons()) {
             if (box->buttonRole(button) == QMessageBox::ActionRole)
                 button->click();
+        }
+        for (QTextEdit *text : box->findChildren<QTextEdit *>()) {
+            name = QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name);
+            focused = box->focusWidget() == text;
         }
         QWidget *start = box->button(QMessageBox::Ok);
         for (QWidget *at = start->nextInFocusChain(); at != start; at = at->nextInFocusChain()) {
@@ -135,6 +145,7 @@ class AccessibilityTest : public QObject
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCoreApplication::processEvents(); // what the activation itself tells
     }
 
     // The events of the controls that a run changes on every tick.
@@ -155,6 +166,15 @@ class AccessibilityTest : public QObject
     static void focusTold(QWidget *control)
     {
         control->setFocus();
+        const QAccessible::UpdateHandler paced = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(paced);
+        QAccessibleEvent focus(control, QAccessible::Focus);
+        paced(&focus);
+    }
+
+    // Tells a screen reader that `control` has the focus it took, as Qt does where one listens.
+    static void focusToldAsIs(QWidget *control)
+    {
         const QAccessible::UpdateHandler paced = QAccessible::installUpdateHandler(nullptr);
         QAccessible::installUpdateHandler(paced);
         QAccessibleEvent focus(control, QAccessible::Focus);
@@ -247,7 +267,7 @@ private Q_SLOTS:
         row("main", "currentFileBox", QAccessible::EditableText, "Current file");
         row("main", "clearButton", QAccessible::PushButton, "Clear Folder");
         row("main", "countLine", QAccessible::StaticText, "0 Files Found Within The Folder");
-        row("main", "fileList", QAccessible::List, "Files");
+        row("main", "fileList", QAccessible::Table, "Files");
         row("main", "abortButton", QAccessible::PushButton, "Abort");
         row("main", "progressBar", QAccessible::ProgressBar, "Progress");
         row("main", "filesNotDeletedLink", QAccessible::Link, ">> My Files Aren't Being Deleted");
@@ -335,7 +355,7 @@ private Q_SLOTS:
         QVERIFY(list->tableInterface());
         QCOMPARE(list->childCount(), 3);
         QCOMPARE(namesOf(list), (QStringList{"A", "b", "c"}));
-        QCOMPARE(list->child(0)->role(), QAccessible::ListItem);
+        QCOMPARE(list->child(0)->role(), QAccessible::Cell);
         QCOMPARE(list->tableInterface()->cellAt(2, 0), list->child(2));
 
         QAccessibleInterface *last = list->child(2);
@@ -444,6 +464,202 @@ private Q_SLOTS:
         QVERIFY(focused && focused->state().offscreen);
         QCOMPARE(list->indexOfChild(focused), current < top ? 0 : rows);
         QCOMPARE(list->child(current < top ? 1 : 0)->text(QAccessible::Name), f.fileList->entryText(top));
+    }
+
+    // Told as a one-column table: its row count is the list's count, and each cell, shown or asked
+    // for by its row anywhere in the list, knows its row, idle, during a run and after an abort.
+    void fileListIsATableOfItsTrueRows_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("idle") << "idle";
+        QTest::newRow("during a run") << "run";
+        QTest::newRow("after an abort") << "abort";
+    }
+
+    void fileListIsATableOfItsTrueRows()
+    {
+        QFETCH(QString, when);
+        Folder folder;
+        folder.files(LargeFolder);
+        MainWindow &f = mainWindow();
+        showActive(f);
+        load(folder);
+        if (when != QLatin1String("idle")) {
+            (void)f.clearingTimer->setEnabled(true);
+            for (int i = 0; i < 25; ++i)
+                tick();
+        }
+        if (when == QLatin1String("abort"))
+            f.abortButton->click();
+        QCOMPARE(f.clearingTimer->enabled(), when == QLatin1String("run"));
+        const int count = f.fileList->count();
+        QCOMPARE(count, LargeFolder - (when == QLatin1String("idle") ? 0 : 25));
+        QAccessibleInterface *list = of(f.fileList);
+        QCOMPARE(list->role(), QAccessible::Table);
+        QAccessibleTableInterface *table = list->tableInterface();
+        QCOMPARE(table->rowCount(), count);
+        QCOMPARE(table->columnCount(), 1);
+        QVERIFY(list->childCount() < 100);
+        for (int i = 0; i < list->childCount(); ++i) {
+            QCOMPARE(list->child(i)->role(), QAccessible::Cell);
+            QCOMPARE(list->child(i)->tableCellInterface()->rowIndex(), f.fileList->topRow() + i);
+        }
+        for (const int row : {0, 1, count / 2, count - 2, count - 1}) {
+            QAccessibleInterface *cell = table->cellAt(row, 0);
+            QVERIFY2(cell, qPrintable(QString::number(row)));
+            QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
+            QCOMPARE(cell->tableCellInterface()->table(), list);
+            QCOMPARE(cell->text(QAccessible::Name), f.fileList->entryText(row));
+        }
+        QCOMPARE(table->cellAt(count, 0), nullptr);
+        QCOMPARE(table->cellAt(0, 1), nullptr);
+        f.fileList->setFocus();
+        QTest::keyClick(f.fileList, Qt::Key_End);
+        QCOMPARE(list->focusChild()->tableCellInterface()->rowIndex(), count - 1);
+        QCOMPARE(table->selectedRows(), QList<int>{count - 1});
+    }
+
+    // Every row's cell is given, whatever the order a client asks in and however far from the rows
+    // in sight, and stays what it is while the others are asked for.
+    void everyCellIsGivenInAnyOrder_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("top down") << "down";
+        QTest::newRow("bottom up") << "up";
+        QTest::newRow("every 41st, round and round") << "41";
+        QTest::newRow("far, then in sight") << "far";
+    }
+
+    void everyCellIsGivenInAnyOrder()
+    {
+        QFETCH(QString, order);
+        constexpr int files = 200;
+        Folder folder;
+        folder.files(files);
+        MainWindow &f = mainWindow();
+        showActive(f);
+        load(folder);
+        QList<int> rows;
+        if (order == QLatin1String("41")) {
+            for (int i = 0, row = 0; i < files; ++i, row = (row + 41) % files)
+                rows.append(row);
+        } else if (order == QLatin1String("far")) {
+            for (int row = files - 1; row >= files / 2; --row)
+                rows.append(row);
+            for (int row = 0; row < files / 2; ++row)
+                rows.append(row);
+        } else {
+            for (int row = 0; row < files; ++row)
+                rows.append(order == QLatin1String("down") ? row : files - 1 - row);
+        }
+        QAccessibleTableInterface *table = of(f.fileList)->tableInterface();
+        for (const int row : rows) {
+            QAccessibleInterface *cell = table->cellAt(row, 0);
+            QVERIFY2(cell, qPrintable(QString::number(row)));
+            QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
+            QCOMPARE(cell->text(QAccessible::Name), f.fileList->entryText(row));
+            QVERIFY(cell->isValid());
+        }
+        QAccessibleInterface *list = of(f.fileList);
+        for (int i = 0; i < list->childCount(); ++i)
+            QCOMPARE(list->child(i), table->cellAt(f.fileList->topRow() + i, 0));
+    }
+
+    // Any piece of either text box's text, at any offset, the end and beyond included, is answered
+    // at once, and truly.
+    void textBoxesAnswerEveryQuestion_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+        const std::pair<const char *, QAccessible::TextBoundaryType> boundaries[] = {
+            {"character", QAccessible::CharBoundary},    {"word", QAccessible::WordBoundary},
+            {"sentence", QAccessible::SentenceBoundary}, {"paragraph", QAccessible::ParagraphBoundary},
+            {"line", QAccessible::LineBoundary},         {"none", QAccessible::NoBoundary},
+        };
+        for (const auto &[name, boundary] : boundaries) {
+            QTest::addRow("folder box, %s", name) << "folderBox"
+                                                  << "/tmp/a b.c/small" << boundary;
+            QTest::addRow("current file, %s", name) << "currentFileBox"
+                                                    << "f30" << boundary;
+        }
+        QTest::newRow("empty folder box, word") << "folderBox"
+                                                << "" << QAccessible::WordBoundary;
+    }
+
+    void textBoxesAnswerEveryQuestion()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QAccessible::TextBoundaryType, boundary);
+        MainWindow &f = mainWindow();
+        auto *control = f.findChild<runtime::TextBox *>(box);
+        QVERIFY(control->setText(text).ok());
+        control->setCursorPosition(int(text.size()));
+        QAccessibleTextInterface *iface = of(control)->textInterface();
+        QVERIFY(iface);
+        const int length = int(text.size());
+        QCOMPARE(iface->characterCount(), length);
+        const testing::Watchdog watchdog(QByteArray("a text question, ") + QTest::currentDataTag());
+        for (const int offset : {-2, -1, 0, 1, length / 2, length - 1, length, length + 1, length + 100}) {
+            for (const char *which : {"at", "before", "after"}) {
+                int start = -5, end = -5;
+                const QString piece = which[0] == 'a' && which[1] == 't'
+                                          ? iface->textAtOffset(offset, boundary, &start, &end)
+                                      : which[0] == 'b' ? iface->textBeforeOffset(offset, boundary, &start, &end)
+                                                        : iface->textAfterOffset(offset, boundary, &start, &end);
+                const QString where = QStringLiteral("%1 %2").arg(QLatin1String(which)).arg(offset);
+                if (start == -1) { // nothing there
+                    QVERIFY2(end == -1 && piece.isEmpty(), qPrintable(where));
+                    continue;
+                }
+                QVERIFY2(0 <= start && start <= end && end <= length, qPrintable(where));
+                QCOMPARE(piece, text.mid(start, end - start));
+                const int at = offset == -2 || offset == -1 ? length : offset;
+                if (qstrcmp(which, "at") == 0 && at < length)
+                    QVERIFY2(start <= at && at < end, qPrintable(where));
+                if (qstrcmp(which, "before") == 0)
+                    QVERIFY2(end <= std::max(at, 0) && !piece.isEmpty(), qPrintable(where));
+                if (qstrcmp(which, "after") == 0)
+                    QVERIFY2(start >= std::min(at, length) && !piece.isEmpty(), qPrintable(where));
+            }
+        }
+        int start = 0, end = 0;
+        if (boundary == QAccessible::WordBoundary && length > 0) // the word before the caret at the end
+            QCOMPARE(iface->textBeforeOffset(length, boundary, &start, &end), text.section(u'/', -1));
+        if (boundary == QAccessible::LineBoundary)
+            QCOMPARE(iface->textAtOffset(length, boundary, &start, &end), text);
+    }
+
+    // The text has no attributes, and says so in runs that cover every character, the last too.
+    void theLastCharacterIsInAnAttributeRun_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("folder box") << "folderBox"
+                                    << "/tmp/small";
+        QTest::newRow("current file") << "currentFileBox"
+                                      << "f30";
+    }
+
+    void theLastCharacterIsInAnAttributeRun()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        auto *control = mainWindow().findChild<runtime::TextBox *>(box);
+        QVERIFY(control->setText(text).ok());
+        QAccessibleTextInterface *iface = of(control)->textInterface();
+        const int length = int(text.size());
+        int start = -1, end = -1;
+        QCOMPARE(iface->attributes(length - 1, &start, &end), QString());
+        QVERIFY2(start <= length - 1 && end == length, qPrintable(QStringLiteral("%1..%2").arg(start).arg(end)));
+        int covered = 0;
+        for (int runs = 0; covered < length && runs <= length; ++runs) {
+            (void)iface->attributes(covered, &start, &end);
+            QVERIFY(start <= covered && end > covered);
+            covered = end;
+        }
+        QCOMPARE(covered, length);
     }
 
     void enterInTheFolderBoxLoadsTheFolder()
@@ -601,6 +817,26 @@ private Q_SLOTS:
         QVERIFY(f.focusWidget() == f.filesNotDeletedLink || f.focusWidget() == f.fileList);
     }
 
+    // A click on "Abort" whose press and release a tick comes between: the tick gives the file list
+    // the focus, and the button that the pointer holds down still takes the click.
+    void aClickOnAbortOutlastsATicksFocus()
+    {
+        Folder folder;
+        folder.files(50);
+        load(folder);
+        MainWindow &f = mainWindow();
+        showActive(f);
+        (void)f.clearingTimer->setEnabled(true);
+        tick();
+        QTest::mousePress(f.abortButton, Qt::LeftButton);
+        QVERIFY(f.abortButton->isDown());
+        tick(); // its last step gives the file list the focus
+        QCOMPARE(f.focusWidget(), f.fileList);
+        QTest::mouseRelease(f.abortButton, Qt::LeftButton);
+        QVERIFY(!f.clearingTimer->enabled());
+        QVERIFY(!f.abortButton->isDown());
+    }
+
     void linksOpenTheirWindows_data()
     {
         QTest::addColumn<QString>("link");
@@ -632,7 +868,7 @@ private Q_SLOTS:
             QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
             actions->doAction(QAccessibleActionInterface::pressAction());
         }
-        QVERIFY(!f.isVisible());
+        QTRY_VERIFY(!f.isVisible()); // a press action acts once the client has its answer
         QVERIFY(window(opens).isVisible());
     }
 
@@ -817,12 +1053,19 @@ private Q_SLOTS:
         tick();
         f.filesNotDeletedLink->setFocus();
         heard.clear();
-        if (how == QLatin1String("click"))
-            testing::click(f.abortButton);
-        else
-            QTest::keyClick(f.windowHandle(), Qt::Key_A, Qt::AltModifier);
-        QVERIFY(!f.clearingTimer->enabled());
-        focusTold(f.fileList); // as the last step of the tick that was waiting does
+        // The abort is taken while a tick waits for the file system; the tick then ends, and its
+        // last step gives the file list the focus.
+        testing::Stall stall([&] {
+            if (how == QLatin1String("click"))
+                testing::click(f.abortButton);
+            else
+                QTest::keyClick(f.windowHandle(), Qt::Key_A, Qt::AltModifier);
+            QVERIFY(!f.clearingTimer->enabled());
+        });
+        f.onTimer();
+        QVERIFY(stall.happened());
+        QCOMPARE(f.focusWidget(), f.fileList);
+        focusToldAsIs(f.fileList); // as Qt tells it where a reader listens
         QTRY_VERIFY(!heard.isEmpty() && heard.last().role == QAccessible::Notification);
         const auto noticesAfterFocus = [&] {
             qsizetype focus = -1;
@@ -1046,6 +1289,140 @@ private Q_SLOTS:
             if (const int index = list->indexOfChild(iface); index >= 0)
                 QCOMPARE(list->child(index), iface);
         }
+    }
+
+    // "Show Details..." shows the details, named, and hands them the focus, so that a reader says
+    // them at once.
+    void theEndBoxDetailsAreNamedAndSaidWhenShown()
+    {
+        testing::MessageBoxes boxes;
+        DetailsByTab details;
+        (void)runtime::messageBox(QStringLiteral("All Removable Files Have Been Removed"), QStringLiteral("Success"),
+                                  runtime::MessageIcon::Exclamation, QStringLiteral("14 files removed."));
+        QVERIFY(details.looked);
+        QCOMPARE(details.name, QStringLiteral("Details"));
+        QVERIFY(details.focused);
+    }
+
+    // A folder is said to be expanded only where its subfolders are listed under it: the chain down
+    // to the open folder, and the open folder where it has subfolders; not a subfolder, nor an open
+    // folder that has none.
+    void folderListSaysExpandedOnlyOfFoldersThatAre_data()
+    {
+        QTest::addColumn<bool>("intoEmpty");
+        QTest::newRow("a folder with subfolders") << false;
+        QTest::newRow("a folder without") << true;
+    }
+
+    void folderListSaysExpandedOnlyOfFoldersThatAre()
+    {
+        QFETCH(bool, intoEmpty);
+        Folder folder;
+        folder.folder("inner");
+        folder.folder("other");
+        BrowseWindow &browse = windows->browse.touch();
+        const QByteArray opened = intoEmpty ? folder.at("other") : folder.path();
+        QVERIFY(browse.folderList->open(opened, "/").ok());
+        QAccessibleInterface *tree = of(browse.folderList);
+        int seen = 0;
+        for (int i = 0; i < tree->childCount(); ++i) {
+            QAccessibleInterface *item = tree->child(i);
+            const QString name = item->text(QAccessible::Name);
+            if (item->role() != QAccessible::TreeItem)
+                continue;
+            ++seen;
+            const bool open = name.contains(QStringLiteral("open folder"));
+            const bool expanded =
+                !name.startsWith(QStringLiteral("inner,")) && !name.startsWith(QStringLiteral("other,"))
+                    ? !(open && intoEmpty)
+                    : false;
+            QVERIFY2(item->state().expanded == expanded, qPrintable(name));
+        }
+        QVERIFY(seen > 2);
+    }
+
+    // Alt+Down drops the drive list down, and a reader is told the drive chosen in it: Qt's list
+    // tells a reader of its item when its current item changes while it has the focus, and the
+    // drive is made the current item again once the list has it.
+    void driveListDropsDownWithItsDrive()
+    {
+        mainWindow().browseButton->click();
+        BrowseWindow &browse = windows->browse.touch();
+        showActive(browse);
+        browse.driveList->setFocus();
+        QAbstractItemView *view = browse.driveList->view();
+        QStringList madeCurrent; // the items made current while the list had the focus
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view, [&](const QModelIndex &now) {
+            if (now.isValid() && view->hasFocus())
+                madeCurrent.append(now.data().toString());
+        });
+        QTest::keyClick(browse.driveList, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(view->isVisible() && view->hasFocus());
+        QTRY_COMPARE(madeCurrent, QStringList{browse.driveList->currentText()});
+        browse.driveList->hidePopup();
+    }
+
+    // A load's notice is said once: it is told again only after a focus change that the step which
+    // told it makes, not after the user's own Tab, nor as the first tick of a run takes the focus.
+    void aLoadsNoticeIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("the user's Tab") << "Tab";
+        QTest::newRow("a run's first tick") << "tick";
+    }
+
+    void aLoadsNoticeIsToldOnce()
+    {
+        QFETCH(QString, then);
+        Folder folder;
+        folder.files(3);
+        MainWindow &f = mainWindow();
+        showActive(f);
+        f.folderBox->setFocus();
+        load(folder);
+        const auto notices = [&] {
+            return std::count_if(heard.begin(), heard.end(), [](const Heard &h) {
+                return h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification;
+            });
+        };
+        const qsizetype told = notices();
+        QVERIFY(told >= 1);
+        QCoreApplication::processEvents(); // the load's handler has returned
+        if (then == QLatin1String("Tab")) {
+            QTest::keyClick(f.folderBox, Qt::Key_Tab);
+        } else {
+            f.clearButton->click();
+            f.onTimer();
+            QCOMPARE(f.focusWidget(), f.fileList);
+        }
+        focusToldAsIs(f.focusWidget());
+        QTest::qWait(20);
+        QCOMPARE(notices(), told);
+    }
+
+    // A main window made afresh, as after a retry run, says what it lists ("/", with its count)
+    // once it is active: after the focus that its activation gives, which a reader says with its
+    // title.
+    void aFreshMainWindowIsToldOnceActive()
+    {
+        QVERIFY(windows->main.discard().ok());
+        heard.clear();
+        QVERIFY(windows->main.show().ok());
+        MainWindow &f = mainWindow();
+        QCOMPARE(f.fileList->path(), QByteArray("/"));
+        QCOMPARE(announced(&f),
+                 QStringLiteral("Loaded /: %1")
+                     .arg(f.fileList->count() == 1 ? QStringLiteral("1 file")
+                                                   : QStringLiteral("%1 files").arg(f.fileList->count())));
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCoreApplication::processEvents();
+        focusToldAsIs(f.focusWidget());
+        const auto shown = [] {
+            return std::count_if(heard.begin(), heard.end(), [](const Heard &h) {
+                return h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification;
+            });
+        };
+        QTRY_COMPARE(shown(), 2); // as it was told, and after the activation's focus
     }
 
     void theEndBoxDetailsAreReachedWithTab()

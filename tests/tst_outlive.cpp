@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "forms/retrywindow.h"
 #include "forms/troubleshootingwindow.h"
+#include "runtime/controls.h"
 #include "runtime/messagebox.h"
 #include "runtime/worker.h"
 
@@ -152,10 +153,60 @@ private Q_SLOTS:
         QCOMPARE(testing::visibleWindows(), 0);
     }
 
-    // The retry run's end box is open; "Close" of the retry window, pressed by a screen reader,
-    // shows the main window as the run left it and discards the retry window. "OK" on the box then
-    // ends the end handling there: it does not go on to reset a main window for a window that is
-    // gone (and its window is not used after it was freed).
+    // The retry run's end box is open: a screen reader's press on a window behind it does nothing,
+    // as a click could not reach it either. "Close" of the retry window neither shows the main
+    // window nor discards the retry window, and no press opens another box or window. "OK" on the
+    // box then ends the run as always, with the main window made afresh, listing the root.
+    void aPressBehindAnOpenBoxDoesNothing()
+    {
+        Folder folder;
+        folder.file("kept", 0444);
+        folder.files(3);
+        windows.load(folder);
+        const BoxesExpected expected;
+        QPointer<QMessageBox> box;
+        QString said;
+        QList<QWidget *> shownBehind;
+        const auto shown = [] {
+            QList<QWidget *> visible;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->isVisible())
+                    visible.append(window);
+            }
+            return visible;
+        };
+        Steps steps({
+            {[&] { return (box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) != nullptr; },
+             [&] {
+                 said = box->text();
+                 for (QWidget *window : shown()) {
+                     if (window == box)
+                         continue;
+                     for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+                         press(button);
+                     for (runtime::LinkLabel *link : window->findChildren<runtime::LinkLabel *>())
+                         press(link);
+                 }
+             }},
+            {[] { return true; }, [&] { shownBehind = shown(); }},
+            {[&] { return windows->retry.loaded(); }, [&] { press(box->button(QMessageBox::Ok)); }},
+        });
+        startRetryRun();
+        QTRY_VERIFY(steps.done());
+        QTRY_VERIFY(!box);
+        QCOMPARE(said, QStringLiteral("All Removable Files Have Been Removed"));
+        QCOMPARE(shownBehind.size(), 2); // the retry window and its box, as before the presses
+        QVERIFY(shownBehind.contains(windows->retry.form()));
+        QTRY_VERIFY(windows->main.loaded() && windows->main->isVisible());
+        QCOMPARE(mainWindow().fileList->path(), QByteArray("/"));
+        QVERIFY(windows->retry.loaded());
+        QVERIFY(folder.exists("kept"));
+        QCOMPARE(programEnds, 0);
+    }
+
+    // The retry window closed by its close box while its end box is open (the window manager's
+    // close reaches a window behind a box): the window is discarded, but kept until the handler
+    // waiting in its box has returned, and the main window "Close" showed stays.
     void retryWindowClosedWhileItsEndBoxIsOpen()
     {
         Folder folder;
@@ -173,7 +224,7 @@ private Q_SLOTS:
              [&] {
                  said = box->text();
                  discarded = &windows->retry.touch();
-                 press(windows->retry->closeButton);
+                 windows->retry->close();
              }},
             {[&] { return !windows->retry.loaded(); }, [] {}},
             // A step later, past the events that would delete it: its handler still waits in the box.
@@ -188,12 +239,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!box);
         QVERIFY2(livedWhileItsBoxWasOpen, "the retry window was deleted while its handler waited in its box");
         QCOMPARE(said, QStringLiteral("All Removable Files Have Been Removed"));
-        QTest::qWait(50);
-        QVERIFY(left); // the main window that "Close" showed, not one created afresh
+        QTRY_VERIFY(!discarded);
+        QVERIFY(left); // the main window that the close showed, not one created afresh
         QVERIFY(left->isVisible());
         QCOMPARE(left->fileList->path(), folder.path());
         QCOMPARE(left->fileList->count(), 1);
-        QVERIFY(!windows->retry.loaded());
         QCOMPARE(programEnds, 0);
     }
 
@@ -224,7 +274,7 @@ private Q_SLOTS:
             {[&] { return (outer = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) != nullptr; },
              [&] {
                  discarded = &windows->retry.touch();
-                 press(windows->retry->closeButton);
+                 windows->retry->close(); // its close box, which a box leaves to the window manager
              }},
             {[&] { return !windows->retry.loaded(); }, openBoxOver},
             // A step later, past the events that would delete it: its handler still waits in its box.

@@ -1,13 +1,17 @@
 #include "app/translations.h"
 #include "fixture.h"
+#include "forms/supportwindow.h"
 #include "forms/troubleshootingwindow.h"
+#include "runtime/controls.h"
 #include "runtime/sentences.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cerrno>
@@ -229,6 +233,33 @@ private Q_SLOTS:
                      .arg(QStringLiteral("/f")),
                  loaded);
         QCOMPARE(QCoreApplication::translate("forms::RetryWindow", "%n file(s) removed.", nullptr, count), removed);
+    }
+
+    // A screen reader leaves out a dialog's labels of fewer than three words: every label that a
+    // help window shows a reader has at least three, in English and in every language shipped.
+    void helpWindowLabelsHaveThreeWordsInEveryLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        for (const QString &language : app::Translations::shippedLanguages())
+            QTest::newRow(qPrintable(language)) << QLocale(language);
+    }
+
+    void helpWindowLabelsHaveThreeWordsInEveryLanguage()
+    {
+        QFETCH(QLocale, locale);
+        const app::Translations translations(locale);
+        for (runtime::Form *window :
+             std::initializer_list<runtime::Form *>{&windows->troubleshooting.touch(), &windows->support.touch()}) {
+            for (runtime::Label *label : window->findChildren<runtime::Label *>()) {
+                if (label->objectName() == QLatin1String("hostNameLabel"))
+                    continue; // the host name, read in its place in the support text
+                const QString read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+                const qsizetype words =
+                    read.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
+                QVERIFY2(words >= 3, qPrintable(label->objectName() + QStringLiteral(": ") + read));
+            }
+        }
     }
 
     // Where no translation matches the locale, the texts are the English ones, exactly; where

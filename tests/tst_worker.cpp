@@ -5,7 +5,10 @@
 #include "forms/troubleshootingwindow.h"
 #include "runtime/worker.h"
 #include "stall.h"
+#include "watchdog.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -112,6 +115,15 @@ private:
     QEvent::Type m_type;
     const QElapsedTimer &m_clock;
 };
+
+// What a screen reader or an automation tool does: the control's own press action, through no
+// input event.
+void press(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
 
 bool busyPointerShown()
 {
@@ -540,6 +552,44 @@ private Q_SLOTS:
         QVERIFY(!window.clearButton->isDown());
     }
 
+    // A screen reader's presses during a stall are dropped as clicks are: after an abort no run
+    // starts again, a folder typed meanwhile is not loaded, no window opens, nothing is deleted.
+    // "&Abort" pressed so is taken at once.
+    void aScreenReadersPressesDuringAStallAreDropped()
+    {
+        testing::MessageBoxes boxes;
+        Folder folder, other;
+        folder.files(200);
+        other.files(5);
+        load(folder.text());
+        MainWindow &window = mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // A press that acted in the wait would wait for the file system behind the held request.
+        const testing::Watchdog watchdog("presses during a stall", std::chrono::seconds(30));
+        Stall stall([&] {
+            press(window.abortButton);
+            QTRY_VERIFY(!window.clearingTimer->enabled()); // taken during the wait
+            (void)window.folderBox->setText(other.text());
+            for (QWidget *control : std::initializer_list<QWidget *>{
+                     window.clearButton, window.loadButton, window.deleteFolderButton, window.browseButton,
+                     window.showHiddenButton, window.filesNotDeletedLink, window.notWorkingLink})
+                press(control);
+            QVERIFY(loopRuns(200));
+        });
+        stall.letPass(1); // the run's first look, so that its first delete is held
+        window.clearButton->click();
+        QTRY_VERIFY(stall.happened());
+        QTRY_VERIFY(!runtime::worker::waiting());
+        QVERIFY(loopRuns(200));
+        QVERIFY(!window.clearingTimer->enabled());
+        QCOMPARE(filesIn(folder.text()), 199); // only the delete in flight at the abort
+        QCOMPARE(filesIn(other.text()), 5);
+        QCOMPARE(window.fileList->path(), folder.path());
+        QVERIFY(!window.fileList->showHidden());
+        QCOMPARE(testing::visibleWindows(), 1);
+        QVERIFY(boxes.seen.isEmpty());
+    }
+
     // Pressed before the wait and let go during it: the button comes up, and does not act.
     void aButtonLetGoDuringAStallComesUpUnclicked()
     {
@@ -605,17 +655,18 @@ private Q_SLOTS:
     // on an empty list that is the first.
     void aRetryRunClosedDuringAStallEndsSilently_data()
     {
-        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<QString>("how");
         QTest::addColumn<int>("files");
-        QTest::newRow("Close") << false << 5;
-        QTest::newRow("close box") << true << 5;
-        QTest::newRow("Close, last tick") << false << 0;
-        QTest::newRow("close box, last tick") << true << 0;
+        QTest::newRow("Close") << "click" << 5;
+        QTest::newRow("close box") << "close box" << 5;
+        QTest::newRow("Close pressed by a screen reader") << "press" << 5;
+        QTest::newRow("Close, last tick") << "click" << 0;
+        QTest::newRow("close box, last tick") << "close box" << 0;
     }
 
     void aRetryRunClosedDuringAStallEndsSilently()
     {
-        QFETCH(bool, closeBox);
+        QFETCH(QString, how);
         QFETCH(int, files);
         Folder folder;
         folder.files(files);
@@ -624,11 +675,13 @@ private Q_SLOTS:
         QPointer<RetryWindow> retry;
         Stall stall([&] {
             retry = &windows->retry.touch();
-            if (closeBox)
+            if (how == QLatin1String("close box"))
                 retry->close();
+            else if (how == QLatin1String("press"))
+                press(retry->closeButton);
             else
                 QTest::mouseClick(retry->closeButton, Qt::LeftButton);
-            QVERIFY(!windows->retry.loaded());
+            QTRY_VERIFY(!windows->retry.loaded());
             QVERIFY(windows->main->isVisible());
             QVERIFY(loopRuns());
             QVERIFY(retry); // its tick is still on the stack

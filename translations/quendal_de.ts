@@ -783,4 +783,11 @@ Im Ordner verblieben:</translation>
         <translation>Der Wert liegt außerhalb des Bereichs des Balkens</translation>
     </message>
 </context>
+<context>
+    <name>runtime::messageBox</name>
+    <message>
+        <source>Details</source>
+        <translation>Einzelheiten</translation>
+    </message>
+</context>
 </TS>

@@ -783,4 +783,11 @@ Quedan en la carpeta:</translation>
         <translation>el valor está fuera del intervalo de la barra</translation>
     </message>
 </context>
+<context>
+    <name>runtime::messageBox</name>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+</context>
 </TS>

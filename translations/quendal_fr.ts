@@ -783,4 +783,11 @@ Fichiers restants dans le dossier&#xa0;:</translation>
         <translation>la valeur est hors de la plage de la barre</translation>
     </message>
 </context>
+<context>
+    <name>runtime::messageBox</name>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+</context>
 </TS>

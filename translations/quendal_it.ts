@@ -783,4 +783,11 @@ File rimasti nella cartella:</translation>
         <translation>il valore è fuori dall&apos;intervallo della barra</translation>
     </message>
 </context>
+<context>
+    <name>runtime::messageBox</name>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+</context>
 </TS>

@@ -783,4 +783,11 @@ Arquivos restantes na pasta:</translation>
         <translation>o valor está fora do intervalo da barra</translation>
     </message>
 </context>
+<context>
+    <name>runtime::messageBox</name>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+</context>
 </TS>
