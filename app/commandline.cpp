@@ -1,8 +1,22 @@
 #include "app/commandline.h"
 
+#include "app/translations.h"
+
 namespace app {
 
-CommandLine readCommandLine(int count, const char *const *arguments)
+namespace {
+
+// A text of the command line in the user's language, with its placeholder given as bytes (an
+// option as it was typed, which need not be text).
+QByteArray said(const char *text, const QLocale &locale, const QByteArray &placeholder = {})
+{
+    QByteArray line = Translations::commandLineText(text, locale).toLocal8Bit();
+    return placeholder.isNull() ? line : line.replace("%1", placeholder);
+}
+
+} // namespace
+
+CommandLine readCommandLine(int count, const char *const *arguments, const QLocale &locale)
 {
     CommandLine line;
     bool optionsEnd = false;
@@ -16,11 +30,17 @@ CommandLine readCommandLine(int count, const char *const *arguments)
         } else if (!optionsEnd && argument == "--version") {
             return {CommandLine::Action::Version, {}, {}};
         } else if (!optionsEnd && argument.size() > 1 && argument.startsWith('-')) {
-            return {CommandLine::Action::Refuse, {}, "unknown option " + argument};
+            return {CommandLine::Action::Refuse,
+                    {},
+                    said(QT_TRANSLATE_NOOP("app::CommandLine", "unknown option %1"), locale, argument)};
         } else if (argument.isEmpty()) {
-            return {CommandLine::Action::Refuse, {}, QByteArrayLiteral("an empty folder name")};
+            return {CommandLine::Action::Refuse,
+                    {},
+                    said(QT_TRANSLATE_NOOP("app::CommandLine", "an empty folder name"), locale)};
         } else if (++folders > 1) {
-            return {CommandLine::Action::Refuse, {}, QByteArrayLiteral("only one folder can be given")};
+            return {CommandLine::Action::Refuse,
+                    {},
+                    said(QT_TRANSLATE_NOOP("app::CommandLine", "only one folder can be given"), locale)};
         } else {
             line.folder = argument;
         }
@@ -28,23 +48,21 @@ CommandLine readCommandLine(int count, const char *const *arguments)
     return line;
 }
 
-QByteArray usageLine()
+QByteArray usageLine(const QLocale &locale)
 {
-    return QByteArrayLiteral("Usage: quendal [--help] [--version] [FOLDER]\n");
+    return said(QT_TRANSLATE_NOOP("app::CommandLine", "Usage: quendal [--help] [--version] [FOLDER]\n"), locale);
 }
 
-QByteArray helpText()
+QByteArray helpText(const QLocale &locale)
 {
-    return usageLine() +
-           QByteArrayLiteral("Empties a folder, one file at a time. Given a FOLDER, the program starts with it in the\n"
-                             "folder box and lists its files, as \"Load Folder\" does; nothing is deleted until\n"
-                             "\"Clear Folder\" is pressed. Without one it lists the root folder, where nothing is\n"
-                             "ever deleted.\n"
-                             "\n"
-                             "  --help     show this help and exit\n"
-                             "  --version  show the version and exit\n"
-                             "\n"
-                             "Files are deleted outright, not moved to a trash.\n");
+    return usageLine(locale) +
+           said(QT_TRANSLATE_NOOP("app::CommandLine",
+                                  "Empties a folder, one file at a time. Given a FOLDER, the program starts with it in "
+                                  "the\nfolder box and lists its files, as \"Load Folder\" does; nothing is deleted "
+                                  "until\n\"Clear Folder\" is pressed. Without one it lists the root folder, where "
+                                  "nothing is\never deleted.\n\n  --help     show this help and exit\n  --version  "
+                                  "show the version and exit\n\nFiles are deleted outright, not moved to a trash.\n"),
+                locale);
 }
 
 QByteArray versionText()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 
 // The command line, read before any window system is reached: `quendal [FOLDER]`, `--help` and
 // `--version`. Qt is never handed it, so its own options (-platform, -style, ...) are refused like
@@ -18,13 +19,14 @@ struct CommandLine
     };
     Action action = Action::Start;
     QByteArray folder;  // the folder's exact bytes; empty: none given
-    QByteArray refusal; // why the command line is refused
+    QByteArray refusal; // why the command line is refused, in the user's language
 };
 
-CommandLine readCommandLine(int count, const char *const *arguments);
+// The texts are in the language of the locale given, printed before any window exists.
+CommandLine readCommandLine(int count, const char *const *arguments, const QLocale &locale = QLocale());
 
-QByteArray usageLine();
-QByteArray helpText();
+QByteArray usageLine(const QLocale &locale = QLocale());
+QByteArray helpText(const QLocale &locale = QLocale());
 QByteArray versionText();
 
 } // namespace app

@@ -43,17 +43,23 @@ QString noDisplayReason()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return app::Translations::commandLineText(
+            QT_TRANSLATE_NOOP("app::CommandLine", "neither DISPLAY nor WAYLAND_DISPLAY is set"));
     for (const HeldMessage &message : std::as_const(heldMessages)) {
         if (message.fromWindowSystem)
             return message.text;
     }
-    return QStringLiteral("the window system cannot be opened");
+    return app::Translations::commandLineText(
+        QT_TRANSLATE_NOOP("app::CommandLine", "the window system cannot be opened"));
 }
 
 [[noreturn]] void endWithoutDisplay(const QString &reason)
 {
-    const QByteArray line = "quendal: no display to show the window on (" + reason.toLocal8Bit() + ")\n";
+    const QByteArray line =
+        app::Translations::commandLineText(
+            QT_TRANSLATE_NOOP("app::CommandLine", "quendal: no display to show the window on (%1)\n"))
+            .arg(reason)
+            .toLocal8Bit();
     (void)!::write(realStandardError, line.constData(), std::size_t(line.size()));
     std::_Exit(1);
 }
@@ -141,7 +147,8 @@ int main(int argc, char **argv)
     holdStandardError();
     QApplication application(count, arguments);
     if (QGuiApplication::screens().isEmpty())
-        endWithoutDisplay(QStringLiteral("the window system has no screen"));
+        endWithoutDisplay(app::Translations::commandLineText(
+            QT_TRANSLATE_NOOP("app::CommandLine", "the window system has no screen")));
     passOnHeldMessages();
     application.setQuitOnLastWindowClosed(false); // the window set decides when the program ends
     const app::Translations translations;         // in the user's language, before any window is made

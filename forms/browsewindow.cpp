@@ -6,6 +6,7 @@
 #include "fs/platform.h"
 #include "runtime/failure.h"
 #include "runtime/messagebox.h"
+#include "runtime/sentences.h"
 #include "runtime/worker.h"
 
 namespace forms {
@@ -82,9 +83,8 @@ void BrowseWindow::onFolderOpened()
 void BrowseWindow::onFolderRefused(const Failure &failure)
 {
     noTrapping({[&] {
-        return messageBox(tr("This Folder Cannot Be Opened!\n\nThe program could not %1: %2")
-                              .arg(failure.operation, failure.reason()),
-                          tr("Error"), MessageIcon::Information);
+        return messageBox(tr("This Folder Cannot Be Opened!") + QStringLiteral("\n\n") + couldNot(failure), tr("Error"),
+                          MessageIcon::Information);
     }});
 }
 

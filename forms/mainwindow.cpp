@@ -7,6 +7,7 @@
 #include "runtime/accessibility.h"
 #include "runtime/messagebox.h"
 #include "runtime/pictures.h"
+#include "runtime/sentences.h"
 #include "runtime/worker.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ MainWindow::MainWindow(Windows &windows) : Window(windows, windowLook)
 
 QString MainWindow::countText(int count)
 {
-    return QString::number(count) + tr(" Files Found Within The Folder");
+    return tr("%n Files Found Within The Folder", nullptr, count);
 }
 
 Status MainWindow::writeCountLine()
@@ -86,7 +87,7 @@ Status MainWindow::advanceProgress()
         return !value ? value.status() : maximum.status();
     const float next = value.value() + 1.0f;
     if (!std::isfinite(next))
-        return Status::fromErrno(tr("advance the progress bar"), ERANGE);
+        return Status::fromErrno(QStringLiteral("advance the progress bar"), ERANGE); // said whole: sentences.h
     return progressBar->writeProperty(ProgressBar::Value, std::min(next, maximum.value()));
 }
 
@@ -115,8 +116,8 @@ Status MainWindow::explainStop(const Tick &tick, const QByteArray &name)
 {
     if (tick.step == TickStep::Delete && name.isEmpty())
         return done();
-    const QString prefix = tick.step == TickStep::Delete ? tr("Not deleted: ") : tr("Stopped: ");
-    return currentFileBox->setNote(prefix + tick.failure.reason());
+    return currentFileBox->setNote(tick.step == TickStep::Delete ? tr("Not deleted: %1").arg(tick.failure.reason())
+                                                                 : tr("Stopped: %1").arg(tick.failure.reason()));
 }
 
 Status MainWindow::reportRunEnd(const Tick &tick, const QByteArray &name)
@@ -127,7 +128,7 @@ Status MainWindow::reportRunEnd(const Tick &tick, const QByteArray &name)
     else if (tick.step == TickStep::Delete)
         end = tr("Clearing stopped at %1. Not deleted: %2.").arg(fs::displayName(name), tick.failure.reason());
     else
-        end = tr("Clearing stopped: the program could not %1: %2.").arg(tick.failure.operation, tick.failure.reason());
+        end = clearingStopped(tick.failure);
     announce(this, end);
     windows().desktopRun.ended(end);
     return {};
@@ -140,8 +141,7 @@ Status MainWindow::reportNotLoaded(const Failure &failure)
         failure.error == ENOENT || failure.error == ENOTDIR || failure.refusal == Refusal::NoFolderNamed;
     const QString headline = missing ? tr("This Folder Cannot Be Found, Make Sure The Path Is Correct!")
                                      : tr("This Folder Cannot Be Opened!");
-    return messageBox(headline + tr("\n\nThe program could not %1: %2").arg(failure.operation, failure.reason()),
-                      tr("Error"), MessageIcon::Information);
+    return messageBox(headline + QStringLiteral("\n\n") + couldNot(failure), tr("Error"), MessageIcon::Information);
 }
 
 Status MainWindow::loadFolder(std::initializer_list<Statement> listing)
@@ -166,8 +166,7 @@ Status MainWindow::loadFolder(std::initializer_list<Statement> listing)
 Status MainWindow::announceLoad()
 {
     const int count = fileList->count();
-    announce(this,
-             tr("Loaded %1: %2").arg(fileList->pathText(), count == 1 ? tr("1 file") : tr("%1 files").arg(count)));
+    announce(this, tr("Loaded %1: %n file(s)", nullptr, count).arg(fileList->pathText()));
     return {};
 }
 
@@ -302,7 +301,7 @@ void MainWindow::onDeleteFolderClicked()
         },
         [](const Failure &failure) {
             return messageBox(tr("This Folder Cannot Be Removed, Make Sure This Folder Is Empty Before Deleting!"),
-                              tr("Error"), MessageIcon::Information, failure.describe());
+                              tr("Error"), MessageIcon::Information, failedStep(failure));
         });
 }
 

@@ -5,6 +5,7 @@
 #include "fs/filesystem.h"
 #include "runtime/accessibility.h"
 #include "runtime/messagebox.h"
+#include "runtime/sentences.h"
 #include "runtime/worker.h"
 
 #include <QMap>
@@ -93,7 +94,7 @@ void RetryWindow::onTimer()
 
 QString RetryWindow::details() const
 {
-    QString text = m_removed == 1 ? tr("1 file removed.") : tr("%1 files removed.").arg(m_removed);
+    QString text = tr("%n file(s) removed.", nullptr, m_removed);
     if (m_refused.isEmpty())
         return text;
     QMap<QString, QStringList> byReason;
@@ -134,8 +135,8 @@ void RetryWindow::endRun(bool allTried, const Failure &failure)
             if (success)
                 return messageBox(tr("All Removable Files Have Been Removed"), tr("Success"), MessageIcon::Exclamation,
                                   details());
-            return messageBox(tr("Not All Removable Files Could Be Removed!\n\nThe program could not %1: %2")
-                                  .arg(cause.operation, cause.reason()),
+            return messageBox(tr("Not All Removable Files Could Be Removed!") + QStringLiteral("\n\n") +
+                                  couldNot(cause),
                               tr("Error"), MessageIcon::Information, details());
         },
     });

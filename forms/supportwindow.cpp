@@ -13,15 +13,18 @@ using namespace runtime;
 
 QString SupportWindow::newCopyCaption()
 {
-    return tr("If Your Copy Of Quendal Is Not Working Correctly, You Can Download A New Legal Copy From") +
-           QString(25, QLatin1Char(' ')) + tr("And In The Search Box Tpye Moravin.");
+    // %1 is the run of spaces the host name is drawn over; a translation puts it where its sentence
+    // names the place.
+    return tr("If Your Copy Of Quendal Is Not Working Correctly, You Can Download A New Legal Copy "
+              "From%1And In The Search Box Tpye Moravin.")
+        .arg(QString(25, QLatin1Char(' ')));
 }
 
 QString SupportWindow::supportCaption()
 {
-    return tr("If your new copy still does not work send an email to: ") + QString::fromLatin1(SupportAddress) +
-           tr(" and include in your email any error messages, what operating system your running and "
-              "where you got your version of Quendal from.");
+    return tr("If your new copy still does not work send an email to: %1 and include in your email any error "
+              "messages, what operating system your running and where you got your version of Quendal from.")
+        .arg(QString::fromLatin1(SupportAddress));
 }
 
 SupportWindow::SupportWindow(Windows &windows) : Window(windows, windowLook)

@@ -44,7 +44,7 @@ std::atomic<std::uint64_t> systemReads{0};
 
 QString operation()
 {
-    return QCoreApplication::translate("fs", "read attributes");
+    return QStringLiteral("read attributes"); // its name: the windows say its failure in whole sentences
 }
 
 // The errors that mean the entry has no such value, or the driver offers none, rather than that
@@ -109,7 +109,8 @@ Result<DosAttributes> readXattr(int folderFd, const char *name, const char *attr
         return Status::fromErrno(operation(), errno);
     if (const auto attributes = decode(size < 0 ? QByteArray() : QByteArray(value, qsizetype(size))))
         return *attributes;
-    return Status::fail(operation(), QCoreApplication::translate("fs", "the file's attribute value is not understood"));
+    return Status::fail(operation(),
+                        QCoreApplication::translate("fs::Failure", "the file's attribute value is not understood"));
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 #include "fs/folderwatch.h"
 #include "fs/platform.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -27,9 +25,11 @@ namespace fs {
 
 namespace {
 
+// An operation by its plain name ("read folder"), by which the windows find the sentences that
+// say it failed, whole, in the user's language.
 QString op(const char *what)
 {
-    return QCoreApplication::translate("fs", what);
+    return QString::fromLatin1(what);
 }
 
 enum class Kind
@@ -111,12 +111,12 @@ template <class Keep, class Sink> Status readFolder(int folderFd, Keep keep, Sin
 {
     const Descriptor fd(::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0)
-        return Status::fromErrno(op(QT_TRANSLATE_NOOP("fs", "read folder")), errno);
+        return Status::fromErrno(op("read folder"), errno);
     thread_local std::vector<char> batch(256 * 1024);
     for (;;) {
         const long got = ::syscall(SYS_getdents64, fd.get(), batch.data(), batch.size());
         if (got < 0)
-            return Status::fromErrno(op(QT_TRANSLATE_NOOP("fs", "read folder")), errno);
+            return Status::fromErrno(op("read folder"), errno);
         if (got == 0)
             return {};
         for (long at = 0; at < got;) {
@@ -214,7 +214,7 @@ Status whyNotReached(const Status &failed, const QString &operation)
 // What a look or a listing that could not have the memory it needs says.
 Status outOfMemory()
 {
-    return Status::refuse(op(QT_TRANSLATE_NOOP("fs", "read folder")), Refusal::OutOfMemory);
+    return Status::refuse(op("read folder"), Refusal::OutOfMemory);
 }
 
 Result<RowChanges> applyTo(Listing &listing, const FolderUpdate &update);
@@ -280,7 +280,7 @@ struct OpenFolder::Looks
 
 Result<OpenFolder> OpenFolder::open(const QByteArray &path)
 {
-    const QString operation = op(QT_TRANSLATE_NOOP("fs", "read folder"));
+    const QString operation = op("read folder");
     auto reached = reachFolder(path, operation);
     if (!reached)
         return reached.status();
@@ -349,7 +349,7 @@ Result<std::shared_ptr<const Descriptor>> OpenFolder::reach(const QString &opera
 
 Status OpenFolder::hold()
 {
-    auto folder = reach(op(QT_TRANSLATE_NOOP("fs", "read folder")));
+    auto folder = reach(op("read folder"));
     if (!folder)
         return folder.status();
     m_held = std::move(folder).value();
@@ -358,12 +358,12 @@ Status OpenFolder::hold()
 
 Status OpenFolder::checkReadable() const
 {
-    const auto folder = reach(op(QT_TRANSLATE_NOOP("fs", "read folder")));
+    const auto folder = reach(op("read folder"));
     if (!folder)
         return folder.status();
     const Descriptor again(::openat(folder.value()->get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!again.isOpen())
-        return Status::fromErrno(op(QT_TRANSLATE_NOOP("fs", "read folder")), errno);
+        return Status::fromErrno(op("read folder"), errno);
     return {};
 }
 
@@ -452,7 +452,7 @@ Status OpenFolder::update(Look look, bool includeHidden, FolderUpdate &update, K
 {
     using Clock = std::chrono::steady_clock;
     update.clear();
-    const auto folder = reach(op(QT_TRANSLATE_NOOP("fs", "read folder")));
+    const auto folder = reach(op("read folder"));
     if (!folder)
         return folder.status();
     if (m_root) {
@@ -642,7 +642,7 @@ bool ownersOnly(int folderFd, uid_t fileOwner)
 
 Status OpenFolder::deleteFile(const QByteArray &name) const
 {
-    const QString operation = op(QT_TRANSLATE_NOOP("fs", "delete file"));
+    const QString operation = op("delete file");
     if (name.isEmpty() || name == "." || name == ".." || name.contains(platform::separator) || name.contains('\0'))
         return Status::refuse(operation, Refusal::NotAName);
     // Answered before anything is asked of the system, so that no name at the root is ever tried.
@@ -759,7 +759,7 @@ bool holdsOnlyHiddenEntries(int folderFd)
 
 Status OpenFolder::remove() const
 {
-    const QString operation = op(QT_TRANSLATE_NOOP("fs", "remove folder"));
+    const QString operation = op("remove folder");
     if (!m_loaded)
         return Status::refuse(operation, Refusal::NoFolderLoaded);
     if (m_root)
@@ -811,7 +811,7 @@ Status OpenFolder::remove() const
 
 Result<std::vector<Entry>> listSubfolders(const QByteArray &folder)
 {
-    const QString operation = op(QT_TRANSLATE_NOOP("fs", "read folder"));
+    const QString operation = op("read folder");
     const auto reached = reachFolder(folder, operation);
     if (!reached)
         return reached.status();
@@ -834,7 +834,7 @@ Result<std::vector<Entry>> listSubfolders(const QByteArray &folder)
 
 Result<QByteArray> realFolderPath(const QByteArray &path)
 {
-    auto reached = reachFolder(path, op(QT_TRANSLATE_NOOP("fs", "open folder")));
+    auto reached = reachFolder(path, op("open folder"));
     if (!reached)
         return reached.status();
     return std::move(reached).value().path;
@@ -842,7 +842,7 @@ Result<QByteArray> realFolderPath(const QByteArray &path)
 
 bool isReadableFolder(const QByteArray &path)
 {
-    const QString operation = op(QT_TRANSLATE_NOOP("fs", "read folder"));
+    const QString operation = op("read folder");
     const auto reached = reachFolder(path, operation);
     return reached && openForReading(reached.value(), operation).ok();
 }

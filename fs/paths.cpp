@@ -2,8 +2,6 @@
 
 #include "fs/platform.h"
 
-#include <QCoreApplication>
-
 #include <cerrno>
 #include <climits>
 
@@ -15,7 +13,7 @@ namespace {
 
 QString findFolder()
 {
-    return QCoreApplication::translate("fs", "find folder");
+    return QStringLiteral("find folder"); // its name: the windows say its failure in whole sentences
 }
 
 } // namespace

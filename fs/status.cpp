@@ -8,6 +8,15 @@ namespace fs {
 
 namespace {
 
+// A reason stands as a sentence of its own after the windows' words ("Not deleted: %1"), so a
+// translation names what it speaks of. The system's errors that say "it" are said of a file or of
+// a folder, a translation for each: the pronoun agrees with what it stands for.
+enum class Subject
+{
+    File,
+    Folder,
+};
+
 QString words(Refusal refusal)
 {
     switch (refusal) {
@@ -74,17 +83,20 @@ QString words(Refusal refusal)
 
 // The system's errors that a user of this program meets, said the way the program says its own;
 // anything rarer in the system's own words.
-QString words(int error)
+QString words(int error, Subject subject)
 {
+    const bool ofFile = subject == Subject::File;
     switch (error) {
     case ENOENT:
-        return QCoreApplication::translate("fs::Failure", "it does not exist");
+        return ofFile ? QCoreApplication::translate("fs::Failure", "it does not exist", "of a file")
+                      : QCoreApplication::translate("fs::Failure", "it does not exist", "of a folder");
     case ENOTDIR:
         return QCoreApplication::translate("fs::Failure", "it is not a folder");
     case EACCES:
         return QCoreApplication::translate("fs::Failure", "permission denied");
     case EPERM:
-        return QCoreApplication::translate("fs::Failure", "the system does not permit it");
+        return ofFile ? QCoreApplication::translate("fs::Failure", "the system does not permit it", "of a file")
+                      : QCoreApplication::translate("fs::Failure", "the system does not permit it", "of a folder");
     case ENAMETOOLONG:
         return QCoreApplication::translate("fs::Failure", "the path is too long");
     case ELOOP:
@@ -92,7 +104,8 @@ QString words(int error)
     case EROFS:
         return QCoreApplication::translate("fs::Failure", "the file system is read-only");
     case EBUSY:
-        return QCoreApplication::translate("fs::Failure", "it is in use");
+        return ofFile ? QCoreApplication::translate("fs::Failure", "it is in use", "of a file")
+                      : QCoreApplication::translate("fs::Failure", "it is in use", "of a folder");
     case ENOTEMPTY:
     case EEXIST:
         return QCoreApplication::translate("fs::Failure", "the folder is not empty");
@@ -109,6 +122,13 @@ QString words(int error)
     }
 }
 
+// What an operation acts on: a file's delete and its attributes; anything else acts on a folder.
+Subject subjectOf(const QString &operation)
+{
+    return operation == QLatin1String("delete file") || operation == QLatin1String("read attributes") ? Subject::File
+                                                                                                      : Subject::Folder;
+}
+
 } // namespace
 
 QString Failure::reason() const
@@ -118,7 +138,7 @@ QString Failure::reason() const
     if (refusal != Refusal::None)
         return words(refusal);
     if (error != 0)
-        return words(error);
+        return words(error, subjectOf(operation));
     return QCoreApplication::translate("fs::Failure", "unknown error");
 }
 

@@ -14,8 +14,30 @@ from gi.repository import Gio, GLib, GObject, Nautilus
 
 PROGRAM = "quendal"
 DESKTOP_ENTRY = "example.moravin.Quendal.desktop"
-LABEL = "Empty with Moravin Quendal"
 ICON = "example.moravin.Quendal"
+# The menu item's text in each language the program speaks, as the desktop entries have it.
+LABELS = {
+    "de": "Mit Moravin Quendal leeren",
+    "es": "Vaciar con Moravin Quendal",
+    "fr": "Vider avec Moravin Quendal",
+    "it": "Svuota con Moravin Quendal",
+    "pt_BR": "Esvaziar com o Moravin Quendal",
+}
+LABEL = "Empty with Moravin Quendal"
+
+
+def label():
+    """The menu item's text in the user's language, found as gettext finds a catalogue: the languages
+    of LANGUAGE in turn, then the locale of LC_ALL, LC_MESSAGES or LANG; each by its full name
+    ("pt_BR"), then by its language alone ("de_AT" as "de"). English where none matches."""
+    locale = next((os.environ[name] for name in ("LC_ALL", "LC_MESSAGES", "LANG") if os.environ.get(name)), "")
+    languages = os.environ.get("LANGUAGE", "").split(":") if locale not in ("", "C", "POSIX") else []
+    for language in languages + [locale]:
+        name = language.split(".")[0].split("@")[0]
+        for candidate in (name, name.split("_")[0]):
+            if candidate in LABELS:
+                return LABELS[candidate]
+    return LABEL
 
 
 def local_folder(item):
@@ -67,7 +89,7 @@ def empty(_menu_item, folder):
 
 class EmptyFolderMenu(GObject.GObject, Nautilus.MenuProvider):
     def item(self, name, folder):
-        menu_item = Nautilus.MenuItem(name="EmptyFolderMenu::" + name, label=LABEL, icon=ICON)
+        menu_item = Nautilus.MenuItem(name="EmptyFolderMenu::" + name, label=label(), icon=ICON)
         menu_item.connect("activate", empty, folder)
         return [menu_item]
 

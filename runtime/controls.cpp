@@ -447,7 +447,7 @@ Result<float> ProgressBar::readProperty(int id) const
     case Value:
         return m_value;
     default:
-        return Status::fail(QCoreApplication::translate("runtime::ProgressBar", "read a progress-bar property"),
+        return Status::fail(QStringLiteral("read a progress-bar property"),
                             QCoreApplication::translate("runtime::ProgressBar", "no such property"));
     }
 }
@@ -455,23 +455,23 @@ Result<float> ProgressBar::readProperty(int id) const
 Status ProgressBar::writeProperty(int id, float number)
 {
     if (!std::isfinite(number))
-        return Status::fromErrno(QCoreApplication::translate("runtime::ProgressBar", "set the progress bar"), ERANGE);
+        return Status::fromErrno(QStringLiteral("set the progress bar"), ERANGE);
     switch (id) {
     case Maximum:
         if (number < 0.0f)
-            return Status::fail(QCoreApplication::translate("runtime::ProgressBar", "set the progress maximum"),
+            return Status::fail(QStringLiteral("set the progress maximum"),
                                 QCoreApplication::translate("runtime::ProgressBar", "below the minimum"));
         m_maximum = number;
         m_value = std::min(m_value, m_maximum);
         break;
     case Value:
         if (number < 0.0f || number > m_maximum)
-            return Status::fail(QCoreApplication::translate("runtime::ProgressBar", "set the progress value"),
+            return Status::fail(QStringLiteral("set the progress value"),
                                 QCoreApplication::translate("runtime::ProgressBar", "outside the bar's range"));
         m_value = number;
         break;
     default:
-        return Status::fail(QCoreApplication::translate("runtime::ProgressBar", "set a progress-bar property"),
+        return Status::fail(QStringLiteral("set a progress-bar property"),
                             QCoreApplication::translate("runtime::ProgressBar", "no such property"));
     }
     display();

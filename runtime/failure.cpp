@@ -1,6 +1,7 @@
 #include "runtime/failure.h"
 
 #include "runtime/messagebox.h"
+#include "runtime/sentences.h"
 
 #include <QCoreApplication>
 #include <utility>
@@ -11,9 +12,8 @@ namespace {
 
 void showUntrapped(const Failure &failure)
 {
-    (void)messageBox(QCoreApplication::translate("fs::Failure", "The program could not %1.\n\n%2")
-                         .arg(failure.operation, failure.reason()),
-                     QCoreApplication::translate("fs::Failure", "Error"), MessageIcon::Critical);
+    (void)messageBox(couldNotInParagraphs(failure), QCoreApplication::translate("runtime::Failure", "Error"),
+                     MessageIcon::Critical);
 }
 
 UntrappedReporter &reporter()

@@ -5,6 +5,7 @@
 // on any other; and a recorder of untrapped failures.
 
 #include "app/routing.h"
+#include "app/translations.h"
 #include "folder.h"
 #include "forms/mainwindow.h"
 #include "runtime/failure.h"
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace testing {
 
@@ -129,6 +131,7 @@ public:
     forms::Windows &start(std::function<void()> programEnd = [] {})
     {
         detail::UnexpectedBoxes::watch();
+        m_english.emplace(QLocale::c()); // as the program starts: English says "1 file", "2 files"
         m_windows = std::make_unique<forms::Windows>(app::routing());
         m_windows->setProgramEnd(std::move(programEnd));
         return *m_windows;
@@ -141,6 +144,7 @@ public:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         m_windows.reset();
+        m_english.reset();
     }
     forms::Windows *operator->() const { return m_windows.get(); }
 
@@ -174,6 +178,7 @@ public:
 
 private:
     std::unique_ptr<forms::Windows> m_windows;
+    std::optional<app::Translations> m_english;
 };
 
 // Answers every message box that opens while it lives: records what it said and presses OK. The

@@ -1,6 +1,6 @@
 # Drives the installed extension as GNOME's Files does (tst_install): asks it for the menu items of
 # a folder, a plain file, two folders, a place that is not local and a folder's background, prints
-# how many each gave, then activates the folder's item.
+# how many each gave and the folder's item's label, then activates the folder's item.
 #     python3 nautilus_driver.py EXTENSIONS_FOLDER FOLDER_IN_HEX PLAIN_FILE
 import os
 import sys
@@ -41,4 +41,5 @@ counts = [
     len(menu.get_background_items(folder)),
 ]
 print(" ".join(map(str, counts)))
+print(menu.get_file_items([folder])[0].get_property("label"))
 menu.get_file_items([folder])[0].activate()

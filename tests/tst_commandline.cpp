@@ -118,6 +118,50 @@ private Q_SLOTS:
         QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), errors);
     }
 
+    // What the program prints before any window exists is in the user's language too.
+    void speaksTheUsersLanguageBeforeAnyWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("errors");
+        const QString germanUsage = QStringLiteral("Aufruf: quendal [--help] [--version] [ORDNER]\n");
+        QTest::newRow("German help") << "de_DE.UTF-8" << QStringList{"--help"} << false
+                                     << germanUsage + "Leert einen Ordner, eine Datei nach der anderen." << QString();
+        QTest::newRow("German, a wrong option") << "de_DE.UTF-8" << QStringList{"--frobnicate"} << true << QString()
+                                                << "quendal: unbekannte Option --frobnicate\n" + germanUsage;
+        QTest::newRow("Brazilian, two folders")
+            << "pt_BR.UTF-8" << QStringList{"/tmp", "/var"} << true << QString()
+            << QStringLiteral("quendal: só é possível indicar uma pasta\nUso: quendal [--help] [--version] [PASTA]\n");
+        QTest::newRow("French, no display")
+            << "fr_FR.UTF-8" << QStringList{scratch.path()} << false << QString()
+            << QStringLiteral("quendal\u00a0: aucun écran où afficher la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n'est "
+                              "défini)\n");
+    }
+
+    void speaksTheUsersLanguageBeforeAnyWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
+        QFETCH(QString, output);
+        QFETCH(QString, errors);
+        QProcessEnvironment environment = this->environment(display);
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert("LANG", language);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUENDAL_PROGRAM), arguments);
+        if (!program.waitForFinished(20000))
+            testing::endProcess(program);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        const QString said = QString::fromUtf8(program.readAllStandardOutput());
+        QCOMPARE(said.left(output.size()), output);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), errors);
+    }
+
     // No window system of any kind: the program says so in one line of its own, whatever Qt and
     // the libraries below it would have said, and ends with status 1, never with an abort.
     void noDisplayEndsInOneLine_data()

@@ -1,3 +1,4 @@
+#include "app/translations.h"
 #include "fixture.h"
 #include "forms/retrywindow.h"
 #include "forms/troubleshootingwindow.h"
@@ -158,6 +159,34 @@ private Q_SLOTS:
         QCOMPARE(listener.notices[0],
                  (QStringList{"Moravin Quendal", "example.moravin.Quendal", "Moravin Quendal",
                               "Clearing finished: every listed file has been deleted.", "example.moravin.Quendal"}));
+    }
+
+    // The notice says how the run ended in the user's language, as the windows do.
+    void noticeSpeaksTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("ended");
+        QTest::newRow("German") << "de"
+                                << "Leeren beendet: Alle aufgeführten Dateien wurden gelöscht.";
+        QTest::newRow("French") << "fr"
+                                << "Vidage terminé\u00a0: tous les fichiers listés ont été supprimés.";
+    }
+
+    void noticeSpeaksTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, ended);
+        const app::Translations translations{QLocale(language)};
+        Folder folder;
+        folder.files(3);
+        windows.load(folder);
+        windows->desktopRun.setNoticeAfter(std::chrono::milliseconds(0));
+        testing::click(mainWindow().clearButton);
+        QApplication::setActiveWindow(nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().clearingTimer->enabled(), 20000);
+        reachedTheListener();
+        QCOMPARE(listener.notices.size(), 1);
+        QCOMPARE(listener.notices[0][3], ended);
     }
 
     // The second run, from the troubleshooting window, shows on the desktop as the first does.

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -121,6 +122,30 @@ class InstallTest : public QObject
         return arguments;
     }
 
+    static constexpr const char *python = "/usr/bin/python3"; // Debian's, which nautilus-python embeds
+    static bool haveNautilusBindings()
+    {
+        return run(python, {"-c", "import gi; gi.require_version('Nautilus', '4.0')"}).exitCode == 0;
+    }
+
+    // The extension driven as GNOME's Files drives it (nautilus_driver.py), on `folder`: the lines it
+    // printed.
+    QList<QByteArray> driveNautilusExtension(const QTemporaryDir &dir, const QByteArray &folder,
+                                             const QProcessEnvironment &environment) const
+    {
+        QFile plainFile(dir.filePath("plain file"));
+        if (!plainFile.open(QIODevice::WriteOnly))
+            return {"<no plain file>"};
+        plainFile.close();
+        QProcess python3;
+        python3.setProcessEnvironment(environment);
+        python3.start(QString::fromLatin1(python), {QStringLiteral(NAUTILUS_DRIVER), installed(nautilusExtensions),
+                                                    QString::fromLatin1(folder.toHex()), plainFile.fileName()});
+        if (!python3.waitForFinished(20000) || python3.exitCode() != 0)
+            return {"<the driver failed> " + python3.readAllStandardError().replace('\n', '|')};
+        return python3.readAllStandardOutput().split('\n');
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -168,6 +193,50 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(installed("bin/quendal")).isExecutable());
         QCOMPARE(desktopEntryValue("Icon"), QStringLiteral("example.moravin.Quendal"));
         QVERIFY(desktopEntryValue("MimeType").isNull());
+    }
+
+    // The entries a desktop shows around the windows speak every language the windows do: the
+    // desktop entry's keys, the file managers' actions and the software centre's texts.
+    void desktopFilesSpeakEveryShippedLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        const QStringList catalogues =
+            QDir(QStringLiteral(QUENDAL_TRANSLATIONS_DIR)).entryList({QStringLiteral("quendal_*.ts")}, QDir::Files);
+        QVERIFY(catalogues.size() >= 5);
+        for (const QString &catalogue : catalogues) {
+            const QString language = catalogue.mid(8, catalogue.size() - 8 - 3);
+            if (language != QStringLiteral("en")) // the texts' own language
+                QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+
+    void desktopFilesSpeakEveryShippedLanguage()
+    {
+        QFETCH(QString, language);
+        const QString key = QStringLiteral("%1[") + language + QLatin1Char(']');
+        for (const char *name : {"Name", "GenericName", "Comment", "Keywords"})
+            QVERIFY2(!desktopEntryValue(key.arg(QLatin1String(name))).isEmpty(), name);
+        const QString english = QStringLiteral("Empty with Moravin Quendal");
+        const QString action = desktopValue(serviceMenu, "Desktop Action empty", key.arg("Name"));
+        QVERIFY(!action.isEmpty() && action != english);
+        QCOMPARE(desktopValue(sendTo, "Desktop Entry", key.arg("Name")), action);
+
+        // In the metainfo: the summary, each paragraph of the description and the screenshot's caption.
+        QXmlStreamReader metainfo(contents(installed("share/metainfo/example.moravin.Quendal.metainfo.xml")));
+        QMap<QString, int> inEnglish, translated;
+        while (!metainfo.atEnd()) {
+            if (metainfo.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QString element = metainfo.name().toString();
+            const QString lang = metainfo.attributes().value(QStringLiteral("xml:lang")).toString();
+            if (lang.isEmpty())
+                ++inEnglish[element];
+            else if (lang == language && !metainfo.readElementText().trimmed().isEmpty())
+                ++translated[element];
+        }
+        QVERIFY2(!metainfo.hasError(), qPrintable(metainfo.errorString()));
+        for (const char *element : {"summary", "p", "caption"})
+            QCOMPARE(translated.value(QLatin1String(element)), inEnglish.value(QLatin1String(element)));
     }
 
     // The file manager's action for folders: a service menu of one action, whose keys the desktop
@@ -240,30 +309,57 @@ private Q_SLOTS:
         QFETCH(bool, entryFound);
         const QString extension = installed(nautilusExtensions + QStringLiteral("/example_moravin_quendal.py"));
         QVERIFY(QFile::exists(extension));
-        const QString python = QStringLiteral("/usr/bin/python3"); // Debian's, which nautilus-python embeds
-        if (run(python, {"-c", "import gi; gi.require_version('Nautilus', '4.0')"}).exitCode != 0)
+        if (!haveNautilusBindings())
             QSKIP("nautilus-python's bindings are not installed (Debian's python3-nautilus)");
 
         QTemporaryDir dir;
         const AwkwardFolder awkward(dir);
         QVERIFY(awkward.made);
         const QByteArray &folder = awkward.path;
-        QFile plainFile(dir.filePath("plain file"));
-        QVERIFY(plainFile.open(QIODevice::WriteOnly));
-        plainFile.close();
         const QString record = dir.filePath("arguments");
-        QProcess python3;
         QProcessEnvironment environment = withRecordingProgram(dir, record);
         environment.insert("XDG_DATA_HOME", dir.filePath("no-data"));
         environment.insert("XDG_DATA_DIRS", entryFound ? installed("share") : dir.filePath("no-data"));
-        python3.setProcessEnvironment(environment);
-        python3.start(python, {QStringLiteral(NAUTILUS_DRIVER), installed(nautilusExtensions),
-                               QString::fromLatin1(folder.toHex()), plainFile.fileName()});
-        QVERIFY(python3.waitForFinished(20000));
-        QVERIFY2(python3.exitCode() == 0, python3.readAllStandardError().replace('\n', '|').constData());
-        QCOMPARE(python3.readAllStandardOutput().trimmed(), QByteArray("1 0 0 0 1"));
+        const QList<QByteArray> said = driveNautilusExtension(dir, folder, environment);
+        QCOMPARE(said.value(0), QByteArray("1 0 0 0 1"));
         const QList<QByteArray> expected = entryFound ? QList<QByteArray>{folder} : QList<QByteArray>{"--", folder};
         QCOMPARE(recordedArguments(record), expected);
+    }
+
+    // The item's label is in the user's language, as the desktop entries' names are: found as
+    // gettext finds a catalogue, LANGUAGE first where the locale is not C.
+    void nautilusExtensionSpeaksTheUsersLanguage_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << "Mit Moravin Quendal leeren";
+        QTest::newRow("French") << QStringList{"LANG=fr_FR.UTF-8"} << "Vider avec Moravin Quendal";
+        QTest::newRow("Austrian German") << QStringList{"LC_MESSAGES=de_AT.UTF-8", "LANG=en_US.UTF-8"}
+                                         << "Mit Moravin Quendal leeren";
+        QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=pt_BR:de", "LANG=fr_FR.UTF-8"}
+                                        << "Esvaziar com o Moravin Quendal";
+        QTest::newRow("LANGUAGE in the C locale")
+            << QStringList{"LANGUAGE=de", "LANG=C"} << "Empty with Moravin Quendal";
+        QTest::newRow("a language it has not") << QStringList{"LANG=ja_JP.UTF-8"} << "Empty with Moravin Quendal";
+    }
+
+    void nautilusExtensionSpeaksTheUsersLanguage()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, label);
+        if (!haveNautilusBindings())
+            QSKIP("nautilus-python's bindings are not installed (Debian's python3-nautilus)");
+        QTemporaryDir dir;
+        const QByteArray folder = dir.path().toUtf8();
+        QProcessEnvironment environment = withRecordingProgram(dir, dir.filePath("arguments"));
+        environment.insert("XDG_DATA_HOME", dir.filePath("no-data"));
+        environment.insert("XDG_DATA_DIRS", dir.filePath("no-data"));
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QString::fromLatin1(name));
+        for (const QString &setting : std::as_const(settings))
+            environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        const QList<QByteArray> said = driveNautilusExtension(dir, folder, environment);
+        QCOMPARE(QString::fromUtf8(said.value(1)), label);
     }
 
     // What Debian wants of a package's documents: a copyright file, the changelog and the manual

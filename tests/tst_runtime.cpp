@@ -221,7 +221,7 @@ private Q_SLOTS:
         std::vector<const char *> argv;
         for (const QByteArray &argument : std::as_const(arguments))
             argv.push_back(argument.constData());
-        const CommandLine line = app::readCommandLine(int(argv.size()), argv.data());
+        const CommandLine line = app::readCommandLine(int(argv.size()), argv.data(), QLocale::c());
         QCOMPARE(int(line.action), action);
         QCOMPARE(line.folder, folder);
         QCOMPARE(line.refusal, refusal);
