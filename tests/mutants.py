@@ -395,9 +395,8 @@ MUTANTS += [
      "a window closed under a message box is deleted when a box opened over that one closes, while its own "
      "box still waits (a crash)"),
     ("r38-own-translations-not-installed", "app/translations.cpp",
-     "m_oursLoaded = m_ours.load(locale, QStringLiteral(\"quendal\"), QStringLiteral(\"_\"), ownTranslations) &&\n"
-     "                   QCoreApplication::installTranslator(&m_ours);",
-     "m_oursLoaded = m_ours.load(locale, QStringLiteral(\"quendal\"), QStringLiteral(\"_\"), ownTranslations);",
+     "m_oursLoaded = loadOwn(m_ours, locale) && QCoreApplication::installTranslator(&m_ours);",
+     "m_oursLoaded = loadOwn(m_ours, locale);",
      "under LANG=de_DE the program's own windows are all in English"),
 ]
 # A dropped folder loaded, whole texts in tool tips, the window keys, one mount table, instances
