@@ -487,3 +487,59 @@ MUTANTS += [
      "    (void)held;",
      "a click held on Abort is lost when the next tick gives the file list the focus, and the run goes on"),
 ]
+# Every text whole in the user's language: the reasons agreeing with file or folder, the failure
+# sentences, the command line, the English plural catalogue, the GNOME Files label, the untranslated
+# check, the catalogues' plural forms, placeholders and access keys: faults written by a helper that
+# had not seen the tests.
+MUTANTS += [
+    ("t36-reason-file-as-folder", "fs/status.cpp",
+     'operation == QLatin1String("delete file") || operation == QLatin1String("read attributes")',
+     'operation == QLatin1String("read attributes")',
+     "under LANG=de_DE a file that is in use is noted \"Nicht gelöscht: Der Ordner wird gerade benutzt\""),
+    ("t36-sentences-wrong-context", "runtime/sentences.cpp",
+     'return QCoreApplication::translate("runtime::Failure", sentence).arg(failure.reason());',
+     'return QCoreApplication::translate("fs::Failure", sentence).arg(failure.reason());',
+     "under LANG=de_DE the error boxes say \"The program could not read folder:\" in English before a German reason"),
+    ("t36-cmdline-context", "app/translations.cpp",
+     'own.translate("app::CommandLine", text)',
+     'own.translate("CommandLine", text)',
+     "under LANG=fr_FR `quendal --help` and the usage line are printed in English"),
+    ("t36-english-installed-last", "app/translations.cpp",
+     "    m_englishLoaded = loadEnglish(m_english) && QCoreApplication::installTranslator(&m_english);\n"
+     "    // Debian's qt6-translations-l10n; the first of the user's languages that Qt has texts in.\n"
+     "    m_qtsLoaded = m_qts.load(locale, QStringLiteral(\"qtbase\"), QStringLiteral(\"_\"),\n"
+     "                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&\n"
+     "                  QCoreApplication::installTranslator(&m_qts);\n"
+     "    m_oursLoaded = loadOwn(m_ours, locale) && QCoreApplication::installTranslator(&m_ours);",
+     "    // Debian's qt6-translations-l10n; the first of the user's languages that Qt has texts in.\n"
+     "    m_qtsLoaded = m_qts.load(locale, QStringLiteral(\"qtbase\"), QStringLiteral(\"_\"),\n"
+     "                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&\n"
+     "                  QCoreApplication::installTranslator(&m_qts);\n"
+     "    m_oursLoaded = loadOwn(m_ours, locale) && QCoreApplication::installTranslator(&m_ours);\n"
+     "    m_englishLoaded = loadEnglish(m_english) && QCoreApplication::installTranslator(&m_english);",
+     "under LANG=de_DE the count line reads \"5 Files Found Within The Folder\" and the retry window \"5 files removed.\" in English"),
+    ("t36-browse-fragment", "forms/browsewindow.cpp",
+     "QStringLiteral(\"\\n\\n\") + couldNot(failure)",
+     "QStringLiteral(\"\\n\\n\") + failure.describe()",
+     "under LANG=de_DE the browse window's error box ends in a bare fragment with the English operation, \"read folder: Der Ordner existiert nicht\""),
+    ("t36-gnome-no-language-alone", "resources/example_moravin_quendal.py",
+     'for candidate in (name, name.split("_")[0]):',
+     'for candidate in (name,):',
+     "under LANG=de_DE.UTF-8 the GNOME Files menu item reads \"Empty with Moravin Quendal\" in English"),
+    ("t36-check-one-form-enough", "scripts/check-translations",
+     'or not all(texts):',
+     'or not any(texts):',
+     "a language whose plural text lacks its plural form passes the untranslated-text check, and its users read English for 5 files"),
+    ("t36-es-plural-missing", "translations/quendal_es.ts",
+     "\n            <numerusform>%n archivos encontrados en la carpeta</numerusform>",
+     "",
+     "under LANG=es_ES the count line for 5 files reads in English (or empty) instead of \"5 archivos encontrados en la carpeta\""),
+    ("t36-pt-placeholder-dropped", "translations/quendal_pt_BR.ts",
+     "<translation>Não excluído: %1</translation>",
+     "<translation>Não excluído:</translation>",
+     "under LANG=pt_BR the note on a file not deleted says \"Não excluído:\" with no reason"),
+    ("t36-it-abort-key", "translations/quendal_it.ts",
+     "<translation>&amp;Annulla</translation>",
+     "<translation>Annu&amp;lla</translation>",
+     "under LANG=it_IT Alt+A no longer aborts a run"),
+]

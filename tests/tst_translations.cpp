@@ -1,5 +1,6 @@
 #include "app/translations.h"
 #include "fixture.h"
+#include "forms/browsewindow.h"
 #include "forms/supportwindow.h"
 #include "forms/troubleshootingwindow.h"
 #include "runtime/controls.h"
@@ -13,10 +14,12 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <unistd.h>
 
 using testing::Folder;
 
@@ -123,6 +126,34 @@ private Q_SLOTS:
         QTRY_COMPARE(boxes.seen.size(), 2);
         QCOMPARE(boxes.seen.back().details,
                  QStringLiteral("Der Ordner konnte nicht entfernt werden: Der Ordner enthält noch versteckte Dateien"));
+    }
+
+    // The browse window says why a chosen folder cannot be opened as the other boxes do: the
+    // operation worded inside a whole German sentence. A folder that became a file fails for root too.
+    void browseSaysARefusedFolderInAWholeSentence()
+    {
+        const app::Translations translations;
+        Folder folder;
+        folder.folder("b");
+        (void)windows->main.show();
+        windows.load(folder);
+        testing::click(windows.mainWindow().browseButton);
+        forms::BrowseWindow &browse = windows->browse.touch();
+        QVERIFY(browse.isVisible());
+        QVERIFY(browse.folderList->open(folder.path()).ok());
+        const QList<QTreeWidgetItem *> found =
+            browse.folderList->findItems(QStringLiteral("b"), Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(::rmdir(folder.at("b").constData()), 0);
+        folder.file("b");
+        testing::MessageBoxes boxes;
+        const QPoint at = browse.folderList->visualItemRect(found.front()).center();
+        QTest::mouseClick(browse.folderList->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(browse.folderList->viewport(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.front().text,
+                 QStringLiteral("Dieser Ordner kann nicht geöffnet werden!\n\nDas Programm konnte den "
+                                "Ordner nicht öffnen: Das ist kein Ordner"));
     }
 
     // A reason stands as a sentence of its own, so it names what it speaks of: the system's "it"
