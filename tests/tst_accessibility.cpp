@@ -1375,7 +1375,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, then);
         Folder folder;
-        folder.files(3);
+        folder.files(300); // a run that outlasts the wait below, whose end would be a notice of its own
         MainWindow &f = mainWindow();
         showActive(f);
         f.folderBox->setFocus();
